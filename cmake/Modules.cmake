@@ -1,0 +1,38 @@
+# ocels_module(NAME DIR [DEPS...]): a static library of every .cpp under DIR.
+# New files are picked up without editing any CMakeLists.txt.
+function(ocels_module name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    ocels_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+function(ocels_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(OCELS_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# ocels_tests(NAME DIR [DEPS...]): one GoogleTest executable of every .cpp under tests/DIR.
+function(ocels_tests name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARGN} ocels_testsupport GTest::gtest_main GTest::gmock)
+  ocels_warnings(${name})
+  target_compile_definitions(${name} PRIVATE OCELS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             OCELS_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "OCELS_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()

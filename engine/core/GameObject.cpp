@@ -1,0 +1,53 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+
+namespace ocels {
+
+static uint64_t s_nextComponentId = 1;
+
+GameObject::GameObject(Scene& scene, uint64_t id, std::string n) : name(std::move(n)), scene_(&scene), id_(id) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t perFrame) {
+    Component& ref = *c;
+    ref.gameObject_ = this;
+    ref.instanceId_ = s_nextComponentId++;
+    ref.perFrame_ = perFrame;
+    components_.push_back(std::move(c));
+    scene_->Register(ref);
+    if (!scene_->building() && activeInHierarchy_ && !destroyed_) scene_->Activate(ref);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Transform* p = transform.parent();
+    RefreshActive(p ? p->gameObject().activeInHierarchy_ : true);
+}
+
+void GameObject::OnParentChanged() {
+    Transform* p = transform.parent();
+    RefreshActive(p ? p->gameObject().activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (!scene_->building() && !destroyed_) {
+        // Index loops: a hook may add components or children.
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component& c = *components_[i];
+            if (c.destroyed_) continue;
+            if (now) scene_->Activate(c);
+            else scene_->Deactivate(c);
+            if (activeInHierarchy_ != now) return;  // a hook flipped us back; it did the rest
+        }
+    }
+    auto children = transform.children();
+    for (auto* child : children) child->gameObject().RefreshActive(activeInHierarchy_);
+}
+
+}  // namespace ocels

@@ -1,0 +1,51 @@
+#pragma once
+// What the player does this frame, filled by the front end (desktop window, scenario
+// script or test) before the frame runs. Keys are named ("W", "LeftShift", "Escape", "F").
+#include <glm/glm.hpp>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ocels {
+
+struct InputState {
+    std::set<std::string> held;      // keys held down this frame
+    std::set<std::string> pressed;   // went down this frame
+    glm::vec2 move{0.0f};            // walk axes: x right, y forward, each -1..1
+    glm::vec2 look{0.0f};            // look delta this frame: x yaw, y pitch (mouse units)
+    glm::vec2 pointer{0.5f, 0.5f};   // pointer position, 0..1 from the top-left
+    bool pointerDown = false;        // a click or tap went down this frame
+    bool pointerCaptured = true;     // mouse captured: taps go to the screen centre
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+class Input {
+public:
+    using State = InputState;
+
+    static bool GetKey(const std::string& key) { return s_.held.count(key) > 0; }
+    static bool GetKeyDown(const std::string& key) { return s_.pressed.count(key) > 0; }
+    static glm::vec2 Move() { return s_.move; }
+    static glm::vec2 Look() { return s_.look; }
+    static glm::vec2 Pointer() { return s_.pointer; }
+    static bool PointerDown() { return s_.pointerDown; }
+    // Where a tap lands, 0..1 from the top-left: the crosshair when the mouse is captured.
+    static glm::vec2 TapPoint() { return s_.pointerCaptured ? glm::vec2(0.5f) : s_.pointer; }
+    static float AspectRatio() { return static_cast<float>(s_.screenWidth) / static_cast<float>(s_.screenHeight); }
+
+    static State& state() { return s_; }
+    // Clears what lasts one frame only (presses, look delta, taps); held keys stay.
+    static void EndFrame() {
+        s_.pressed.clear();
+        s_.look = glm::vec2(0.0f);
+        s_.pointerDown = false;
+    }
+    static void Reset() { s_ = State{}; }
+
+private:
+    static inline State s_{};
+};
+
+}  // namespace ocels

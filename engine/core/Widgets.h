@@ -1,0 +1,134 @@
+#pragma once
+// Widgets as scene data. The desktop front end draws them (Dear ImGui) and turns clicks
+// into OnClick calls; tests call OnClick directly. Rectangles are in canvas units of a
+// 1920x1080 reference screen, from the top-left, relative to the parent widget's rectangle.
+#include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ocels {
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+// Base of every widget: where it sits and whether it takes clicks.
+class Widget : public Component {
+    OCELS_COMPONENT(Widget)
+public:
+    Rect rect;
+    glm::vec4 color{1.0f};
+    bool raycastTarget = true;
+    // The rectangle on the reference screen, after the parents' offsets.
+    Rect ScreenRect() const;
+};
+
+// The root of a widget tree; higher sort orders are drawn on top.
+class Canvas : public Component {
+    OCELS_COMPONENT(Canvas)
+public:
+    int sortingOrder = 0;
+    float referenceWidth = 1920.0f;
+    float referenceHeight = 1080.0f;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Widget {
+    OCELS_COMPONENT(Text)
+public:
+    std::string text;
+    float fontSize = 36.0f;
+    TextAlign align = TextAlign::Center;
+};
+
+enum class ImageFill { Simple, Horizontal, Vertical, Radial };
+
+class Image : public Widget {
+    OCELS_COMPONENT(Image)
+public:
+    std::string sprite;          // asset name; empty draws a plain rectangle of `color`
+    ImageFill fillMethod = ImageFill::Simple;
+    float fillAmount = 1.0f;     // 0..1, used by the filled kinds
+};
+
+class Button : public Widget {
+    OCELS_COMPONENT(Button)
+public:
+    std::string label;
+    bool interactable = true;
+    std::vector<std::function<void()>> onClick;
+    void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
+    void RemoveAllListeners() { onClick.clear(); }
+    // What a click does: nothing unless interactable and active.
+    void Click();
+};
+
+class Slider : public Widget {
+    OCELS_COMPONENT(Slider)
+public:
+    float minValue = 0.0f, maxValue = 1.0f;
+    bool wholeNumbers = false;
+    bool interactable = true;
+    std::vector<std::function<void(float)>> onValueChanged;
+    float value() const { return value_; }
+    // Clamps, then notifies when the value changed.
+    void SetValue(float v);
+    void SetValueWithoutNotify(float v);
+
+private:
+    float value_ = 0.0f;
+};
+
+class Toggle : public Widget {
+    OCELS_COMPONENT(Toggle)
+public:
+    std::string label;
+    bool interactable = true;
+    std::vector<std::function<void(bool)>> onValueChanged;
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+
+private:
+    bool isOn_ = false;
+};
+
+class Dropdown : public Widget {
+    OCELS_COMPONENT(Dropdown)
+public:
+    std::vector<std::string> options;
+    bool interactable = true;
+    std::vector<std::function<void(int)>> onValueChanged;
+    void ClearOptions() { options.clear(); value_ = 0; }
+    void AddOptions(const std::vector<std::string>& more) { options.insert(options.end(), more.begin(), more.end()); }
+    int value() const { return value_; }
+    // Picks an entry (clamped to the options) and notifies when it changed.
+    void SetValue(int v);
+    void SetValueWithoutNotify(int v);
+
+private:
+    int value_ = 0;
+};
+
+// A snapping row of items turned one at a time (the level choice's carousels).
+class Carousel : public Widget {
+    OCELS_COMPONENT(Carousel)
+public:
+    std::vector<std::string> items;
+    bool wrap = false;
+    std::vector<std::function<void(int)>> onItemChanged;
+    int index() const { return index_; }
+    void SetIndex(int i);
+    void Next() { SetIndex(index_ + 1); }
+    void Previous() { SetIndex(index_ - 1); }
+
+private:
+    int index_ = 0;
+};
+
+}  // namespace ocels
