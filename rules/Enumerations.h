@@ -10,50 +10,21 @@ namespace ocels {
 
 enum class Difficulty : int32_t { Casual = 0, Easy = 1, Normal = 2, Hard = 3, Nightmare = 4 };
 
+// The eighteen levels, shared by `Level` and `Level2`.
+#define OCELS_LEVEL_VALUES                                                                       \
+    Mansion = 0, Hospital = 1, Metro = 2, School = 3, HOSPITALv2 = 4, FOREST = 5, Factory = 6, \
+    Schoolv2 = 7, garge = 8, MonsterHospital = 9, MonsterCastle = 10, DesertedForest = 11,     \
+    OldVillage = 12, SkullsVillage = 13, TheNewHospital = 14, MilitaryDistrict = 15,           \
+    oldcity = 16, Prison = 17
+
 // The level being played. During a game it may be re-mapped onto the level whose rule
 // tables it shares; `Level2` keeps the menu's choice.
-enum class Level : int32_t {
-    Mansion = 0,
-    Hospital = 1,
-    Metro = 2,
-    School = 3,
-    HOSPITALv2 = 4,
-    FOREST = 5,
-    Factory = 6,
-    Schoolv2 = 7,
-    garge = 8,
-    MonsterHospital = 9,
-    MonsterCastle = 10,
-    DesertedForest = 11,
-    OldVillage = 12,
-    SkullsVillage = 13,
-    TheNewHospital = 14,
-    MilitaryDistrict = 15,
-    oldcity = 16,
-    Prison = 17,
-};
+enum class Level : int32_t { OCELS_LEVEL_VALUES };
 
 // The level chosen in the menu; same names and values as `Level`, never re-mapped.
-enum class Level2 : int32_t {
-    Mansion = 0,
-    Hospital = 1,
-    Metro = 2,
-    School = 3,
-    HOSPITALv2 = 4,
-    FOREST = 5,
-    Factory = 6,
-    Schoolv2 = 7,
-    garge = 8,
-    MonsterHospital = 9,
-    MonsterCastle = 10,
-    DesertedForest = 11,
-    OldVillage = 12,
-    SkullsVillage = 13,
-    TheNewHospital = 14,
-    MilitaryDistrict = 15,
-    oldcity = 16,
-    Prison = 17,
-};
+enum class Level2 : int32_t { OCELS_LEVEL_VALUES };
+
+#undef OCELS_LEVEL_VALUES
 
 enum class Enemy : int32_t {
     Rizuzi = 0,
