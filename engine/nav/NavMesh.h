@@ -1,0 +1,63 @@
+#pragma once
+// The navigation mesh of one scene (scene.System<NavMesh>()): built once from the level
+// geometry, queried for paths and projections, and it moves the scene's NavMeshAgents
+// after the Update phase each frame.
+#include "engine/core/Scene.h"
+#include "engine/nav/NavMeshTypes.h"
+
+#include <memory>
+#include <vector>
+
+namespace ocels {
+
+class NavMeshAgent;
+
+class NavMesh : public SceneSystem {
+public:
+    explicit NavMesh(Scene& scene);
+    ~NavMesh() override;
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    // Replaces the mesh. False (and a log line) when nothing walkable came out; the old
+    // mesh is dropped either way. Agents are put back on the new mesh.
+    bool Build(const NavMeshSource& source, const NavMeshBuildSettings& settings = {});
+    const NavMeshBuildReport& lastBuild() const { return report_; }
+    const NavMeshBuildSettings& settings() const { return settings_; }
+    bool built() const;
+    // Drops the mesh.
+    void Clear();
+
+    // A path over the mesh from the points nearest `from` and `to` (within
+    // queryExtents). Partial when `to` cannot be reached; invalid when either point is off the mesh.
+    bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
+    // The mesh point nearest `point` within `maxDistance`; false when there is none.
+    bool SamplePosition(const glm::vec3& point, float maxDistance, NavMeshHit& hit) const;
+    // Walks the mesh surface from `from` straight towards `to`; true when an edge of the
+    // mesh stops the walk (hit.position is where), false when `to` is reached.
+    bool Raycast(const glm::vec3& from, const glm::vec3& to, NavMeshHit& hit) const;
+
+    // Half size of the box searched around points given to paths and agents.
+    glm::vec3 queryExtents{2.0f, 2.0f, 2.0f};
+
+    // SceneSystem: moves the agents.
+    void AfterUpdate(Scene& scene, float dt) override;
+    void OnUnload(Scene& scene) override;
+
+    // Engine side, used by NavMeshAgent.
+    void Register(NavMeshAgent& agent);
+    void Unregister(NavMeshAgent& agent);
+    // Bumped at each build; agents re-place themselves when it changes.
+    uint64_t generation() const { return generation_; }
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+    NavMeshBuildSettings settings_;
+    NavMeshBuildReport report_;
+    std::vector<NavMeshAgent*> agents_;
+    uint64_t generation_ = 0;
+};
+
+}  // namespace ocels
