@@ -1,0 +1,45 @@
+#include "engine/store/DataFolder.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace ocels {
+
+namespace {
+std::filesystem::path& overridePath() {
+    static std::filesystem::path p;
+    return p;
+}
+
+std::filesystem::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    // Services started without a login environment still have a password entry.
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return std::filesystem::temp_directory_path();
+}
+}  // namespace
+
+std::filesystem::path DataFolder::Resolve() {
+    if (!overridePath().empty()) return overridePath();
+    // The base directory rules ignore a relative XDG_DATA_HOME.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "ocels";
+    return HomeFolder() / ".local" / "share" / "ocels";
+}
+
+std::filesystem::path DataFolder::Path() {
+    std::filesystem::path folder = Resolve();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) Log::Error("cannot create the data folder " + folder.string() + ": " + ec.message());
+    return folder;
+}
+
+std::filesystem::path DataFolder::File(std::string_view name) { return Path() / name; }
+
+void DataFolder::SetOverride(std::filesystem::path folder) { overridePath() = std::move(folder); }
+
+}  // namespace ocels

@@ -1,0 +1,22 @@
+#pragma once
+// Where the game keeps what outlives a run: preferences, their secret, save files,
+// the analytics log. $XDG_DATA_HOME/ocels, or ~/.local/share/ocels when that is unset;
+// --data-dir and tests point it elsewhere.
+#include <filesystem>
+#include <string_view>
+
+namespace ocels {
+
+class DataFolder {
+public:
+    // The data folder, created when missing (a failure is logged; later opens report it).
+    static std::filesystem::path Path();
+    // A file inside the data folder.
+    static std::filesystem::path File(std::string_view name);
+    // The folder the rules pick, without creating it.
+    static std::filesystem::path Resolve();
+    // Uses `folder` from now on (--data-dir, tests); an empty path restores the default rule.
+    static void SetOverride(std::filesystem::path folder);
+};
+
+}  // namespace ocels
