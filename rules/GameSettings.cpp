@@ -1,0 +1,60 @@
+#include "rules/GameSettings.h"
+
+#include "engine/store/PlayerPrefs.h"
+#include "rules/GlobalState.h"
+#include "rules/ServiceSeams.h"
+
+namespace ocels {
+
+void GameSettings::Start() {
+    // Off then on: the fader sees a change and fades the freshly loaded scene in.
+    ServiceSeams::SetScreenFadeIn(false);
+    ServiceSeams::SetScreenFadeIn(true);
+
+    ServiceSeams::SetVolumes(GlobalState::MusicVolume());
+    GlobalState::Sensitivity();  // fills the cache before the task reads it
+
+    GlobalState::wasChased = false;
+    // TODO: take it from the player registry (PlayerManager) once the player lands.
+    playerInput = scene().FindObjectOfType<LookInput>();
+    playerInputObject_ = playerInput ? playerInput->gameObject().id() : 0;
+    GlobalState::ocelUsed = false;
+    GlobalState::gameTime = 0.0f;
+
+    StartCoroutine(SetSensitivity());
+
+    GlobalState::playCounter += 1;
+    GlobalState::collectedOcels = 0;
+    GlobalState::gameWon = false;
+    PlayerPrefs::SetInt("PLAY_COUNTER", GlobalState::playCounter);
+
+    ServiceSeams::SendEvent("Start", {
+                                         {"Enemy", ToString(GlobalState::enemy)},
+                                         {"Level", ToString(GlobalState::level)},
+                                         {"Difficulty", ToString(GlobalState::difficulty)},
+                                         {"Mode", ToString(GlobalState::mode)},
+                                         {"Play counter", GlobalState::playCounter},
+                                     });
+}
+
+Task GameSettings::SetSensitivity() {
+    co_await Wait{kSensitivityDelay};
+    // Half a second in, the controller has run its own start-up (which sets its defaults),
+    // so these values are the ones that stay.
+    LookInput* input = LivePlayerInput();
+    if (!input) co_return;
+    float value = GlobalState::Sensitivity();
+    input->SetLookSensitivity(value, value);
+    input->TakeCurrentValuesAsDefaultState();
+}
+
+LookInput* GameSettings::LivePlayerInput() const {
+    if (!playerInput || playerInputObject_ == 0) return nullptr;
+    GameObject* object = scene().FindById(playerInputObject_);
+    if (!object) return nullptr;
+    for (auto* input : object->GetComponents<LookInput>())
+        if (input == playerInput) return input;
+    return nullptr;
+}
+
+}  // namespace ocels

@@ -1,0 +1,120 @@
+#include "rules/GameSettings.h"
+
+#include "engine/store/PlayerPrefs.h"
+#include "tests/rules/RulesFixture.h"
+
+namespace ocels {
+namespace {
+
+// Stands in for the controller's input component.
+class FakeLookInput : public LookInput {
+    OCELS_COMPONENT(FakeLookInput)
+public:
+    void SetLookSensitivity(float h, float v) override {
+        horizontal = h;
+        vertical = v;
+    }
+    void TakeCurrentValuesAsDefaultState() override { defaultHorizontal = horizontal, defaultVertical = vertical; }
+    float horizontal = 1.0f, vertical = 1.0f;
+    float defaultHorizontal = 0.0f, defaultVertical = 0.0f;
+};
+
+class GameSettingsTest : public test::RulesTest {
+protected:
+    // A level scene with a player and the settings component, started by one frame.
+    void StartLevel(bool withPlayer = true) {
+        LoadScene([&](Scene& s) {
+            if (withPlayer) input = &s.CreateObject("Player").AddComponent<FakeLookInput>();
+            s.CreateObject("GameSettings").AddComponent<GameSettings>();
+        });
+        Frames(1);
+    }
+    FakeLookInput* input = nullptr;
+};
+
+TEST_F(GameSettingsTest, FirstGameCountsAndReportsTheStart) {
+    GlobalState::enemy = Enemy::Charlie;
+    GlobalState::level = Level::Hospital;
+    GlobalState::difficulty = Difficulty::Hard;
+    GlobalState::mode = Mode::HALLOWEEN;
+    StartLevel();
+    EXPECT_EQ(GlobalState::playCounter, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("PLAY_COUNTER"), 1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "Start");
+    AnalyticsArgs expected{{"Enemy", std::string("Charlie")},    {"Level", std::string("Hospital")},
+                           {"Difficulty", std::string("Hard")},  {"Mode", std::string("HALLOWEEN")},
+                           {"Play counter", 1}};
+    EXPECT_EQ(events[0].args, expected);
+
+    LoadScene({}, "Menu");
+    StartLevel();
+    EXPECT_EQ(PlayerPrefs::GetInt("PLAY_COUNTER"), 2);
+    EXPECT_EQ(std::get<int>(events.back().args.back().second), 2);
+}
+
+TEST_F(GameSettingsTest, ResetsTheLastGameAndFadesIn) {
+    GlobalState::wasChased = true;
+    GlobalState::ocelUsed = true;
+    GlobalState::gameTime = 93.0f;
+    GlobalState::collectedOcels = 4;
+    GlobalState::gameWon = true;
+    GlobalState::collectedBags = 7;  // the bag manager's to reset, not ours
+    StartLevel();
+    EXPECT_FALSE(GlobalState::wasChased);
+    EXPECT_FALSE(GlobalState::ocelUsed);
+    EXPECT_EQ(GlobalState::gameTime, 0.0f);
+    EXPECT_EQ(GlobalState::collectedOcels, 0);
+    EXPECT_FALSE(GlobalState::gameWon);
+    EXPECT_EQ(GlobalState::collectedBags, 7);
+    EXPECT_EQ(fadeIn, (std::vector<bool>{false, true}));
+}
+
+TEST_F(GameSettingsTest, VolumeIsTheCachedMusicVolume) {
+    PlayerPrefs::SetFloat("musicVolume", 0.8f);
+    StartLevel();
+    // The cache starts at 0.3 on every launch, so the stored value is not used.
+    EXPECT_EQ(masterVolume, std::vector<float>{0.3f});
+    EXPECT_EQ(playlistVolume, std::vector<float>{0.3f});
+
+    GlobalState::musicVolume.reset();
+    StartLevel();
+    EXPECT_EQ(masterVolume.back(), 0.8f);
+}
+
+TEST_F(GameSettingsTest, StoredSensitivityReachesBothAxesHalfASecondIn) {
+    PlayerPrefs::SetFloat("sensitivity", 2.5f);
+    StartLevel();
+    EXPECT_EQ(GameSettings::Instance().playerInput, input);
+    Seconds(0.4f);
+    EXPECT_EQ(input->horizontal, 1.0f);
+    Seconds(0.15f);
+    EXPECT_EQ(input->horizontal, 2.5f);
+    EXPECT_EQ(input->vertical, 2.5f);
+    EXPECT_EQ(input->defaultHorizontal, 2.5f);
+    EXPECT_EQ(input->defaultVertical, 2.5f);
+}
+
+TEST_F(GameSettingsTest, NoStoredSensitivityMeansFive) {
+    StartLevel();
+    Seconds(0.6f);
+    EXPECT_EQ(input->horizontal, 5.0f);
+    EXPECT_EQ(input->vertical, 5.0f);
+}
+
+TEST_F(GameSettingsTest, APlayerGoneBeforeTheDelayIsSkipped) {
+    StartLevel();
+    scene().Destroy(input->gameObject());
+    Seconds(0.6f);
+    EXPECT_EQ(events.size(), 1u);  // the start still ran in full
+}
+
+TEST_F(GameSettingsTest, ALevelWithoutAPlayerStillStarts) {
+    StartLevel(false);
+    Seconds(0.6f);
+    EXPECT_EQ(GameSettings::Instance().playerInput, nullptr);
+    EXPECT_EQ(GlobalState::playCounter, 1);
+}
+
+}  // namespace
+}  // namespace ocels
