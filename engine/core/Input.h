@@ -14,9 +14,12 @@ struct InputState {
     std::set<std::string> pressed;   // went down this frame
     glm::vec2 move{0.0f};            // walk axes: x right, y forward, each -1..1
     glm::vec2 look{0.0f};            // look delta this frame: x yaw, y pitch (mouse units)
+glm::vec2 turn{0.0f};            // exact turn this frame in degrees (scripts), not scaled by sensitivity
     glm::vec2 pointer{0.5f, 0.5f};   // pointer position, 0..1 from the top-left
     bool pointerDown = false;        // a click or tap went down this frame
     bool pointerCaptured = true;     // mouse captured: taps go to the screen centre
+    bool cursorFree = false;         // the game wants a free pointer (a window is open);
+                                     // the desktop captures the mouse in 3D views otherwise
     int screenWidth = 1280;
     int screenHeight = 720;
 };
@@ -29,10 +32,14 @@ public:
     static bool GetKeyDown(const std::string& key) { return s_.pressed.count(key) > 0; }
     static glm::vec2 Move() { return s_.move; }
     static glm::vec2 Look() { return s_.look; }
+    static glm::vec2 Turn() { return s_.turn; }
     static glm::vec2 Pointer() { return s_.pointer; }
     static bool PointerDown() { return s_.pointerDown; }
     // Where a tap lands, 0..1 from the top-left: the crosshair when the mouse is captured.
     static glm::vec2 TapPoint() { return s_.pointerCaptured ? glm::vec2(0.5f) : s_.pointer; }
+    // Asks the desktop front end for a free pointer (pause menu, revive window) or for the
+    // captured mouse look again; a new scene starts captured.
+    static void SetCursorFree(bool free) { s_.cursorFree = free; }
     static float AspectRatio() { return static_cast<float>(s_.screenWidth) / static_cast<float>(s_.screenHeight); }
 
     static State& state() { return s_; }
@@ -40,6 +47,7 @@ public:
     static void EndFrame() {
         s_.pressed.clear();
         s_.look = glm::vec2(0.0f);
+        s_.turn = glm::vec2(0.0f);
         s_.pointerDown = false;
     }
     static void Reset() { s_ = State{}; }

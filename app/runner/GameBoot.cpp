@@ -1,0 +1,86 @@
+#include "app/runner/GameBoot.h"
+
+#include "app/runner/ScenarioRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/PrefsDatabase.h"
+#include "rules/GlobalState.h"
+
+namespace ocels {
+
+namespace {
+std::vector<std::pair<std::string, GameBoot::DumpSection>>& sections() {
+    static std::vector<std::pair<std::string, GameBoot::DumpSection>> s;
+    return s;
+}
+
+// "select level=Mansion monster=Rizuzi mode=STANDARD difficulty=Normal"
+std::optional<std::string> selectStep(const ScenarioStep& s, StepContext&) {
+    for (const auto& arg : s.args) {
+        auto eq = arg.find('=');
+        if (eq == std::string::npos) return "'" + arg + "' is not key=value";
+        std::string key = arg.substr(0, eq), value = arg.substr(eq + 1);
+        auto bad = [&] { return std::optional<std::string>("unknown " + key + " '" + value + "'"); };
+        if (key == "level") {
+            auto l = ParseEnum<Level>(value);
+            if (!l) return bad();
+            GlobalState::level = *l;
+            GlobalState::level2 = static_cast<Level2>(*l);
+        } else if (key == "monster" || key == "enemy") {
+            auto e = ParseEnum<Enemy>(value);
+            if (!e) return bad();
+            GlobalState::enemy = *e;
+        } else if (key == "mode") {
+            auto m = ParseEnum<Mode>(value);
+            if (!m) return bad();
+            GlobalState::mode = *m;
+        } else if (key == "difficulty") {
+            auto d = ParseEnum<Difficulty>(value);
+            if (!d) return bad();
+            GlobalState::difficulty = *d;
+        } else {
+            return "unknown selection key '" + key + "' (level, monster, mode, difficulty)";
+        }
+    }
+    return std::nullopt;
+}
+
+void registerScenes() {
+    // A plain scene so that a start with nothing else built still has somewhere to go.
+    if (!Engine::HasScene(GameBoot::kFirstScene)) Engine::RegisterScene(GameBoot::kFirstScene, [](Scene&) {});
+}
+
+void registerSteps() {
+    ScenarioRunner::RegisterCoreSteps();
+    ScenarioSteps::Register("select", {"select level=L monster=M mode=MODE difficulty=D", 1, 4, selectStep});
+}
+}  // namespace
+
+struct GameBoot::Impl {
+    std::unique_ptr<PrefsDatabase> prefs;
+};
+
+GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
+    if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
+    Random::InitState(options.seed);
+    impl_->prefs = PrefsDatabase::Open(DataFolder::Path());
+    impl_->prefs->Install();
+    Localization::Load(Localization::AssetsDir() + "/i18n/en.json");
+    registerScenes();
+    registerSteps();
+}
+
+GameBoot::~GameBoot() = default;
+
+nlohmann::json GameBoot::StoredPreferences() { return nlohmann::json::object(); }
+nlohmann::json GameBoot::AnalyticsEvents() { return nlohmann::json::array(); }
+
+void GameBoot::AddDumpSection(std::string name, DumpSection maker) {
+    sections().emplace_back(std::move(name), std::move(maker));
+}
+const std::vector<std::pair<std::string, GameBoot::DumpSection>>& GameBoot::DumpSections() { return sections(); }
+
+}  // namespace ocels

@@ -1,0 +1,39 @@
+#pragma once
+// The game without a window: fixed 1/60 s frames, optional scenario, optional dump.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace ocels {
+
+struct RunOptions {
+    bool headless = false;
+    std::string scene;       // empty: the first scene (or the selected level with --level)
+    int frames = -1;         // -1: not given
+    float seconds = -1.0f;   // -1: not given
+    uint64_t seed = 0;
+    std::string dataDir;
+    bool dump = false;
+    std::string script;
+    bool profile = false;
+    // Selection flags (start straight into a level).
+    std::string level, monster, mode, difficulty;
+    // Desktop only.
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    int frameCap = 0;
+    std::string screenshot;
+};
+
+// Parses the command line; on a bad flag prints why to `err` and returns false
+// (exitCode tells what to return: 0 for --help).
+bool ParseCommandLine(int argc, char** argv, RunOptions& options, int& exitCode, std::ostream& out, std::ostream& err);
+
+// Applies --level/--monster/--mode/--difficulty to the selection; false with a message on a bad name.
+bool ApplySelection(const RunOptions& options, std::ostream& err);
+
+// Runs headless; the dump goes to `out`, problems to `err`. Returns the exit code.
+int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace ocels

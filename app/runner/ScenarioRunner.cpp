@@ -1,0 +1,158 @@
+#include "app/runner/ScenarioRunner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Widgets.h"
+
+#include <cmath>
+
+namespace ocels {
+
+namespace {
+// Held input of the running scenario: applied before every frame it steps.
+struct Held {
+    std::map<std::string, int> keys;  // key -> frames left
+    glm::vec2 walk{0.0f};
+    int walkFrames = 0;
+};
+Held& held() {
+    static Held h;
+    return h;
+}
+}  // namespace
+
+int FramesFor(float seconds, float frameTime) {
+    if (seconds <= 0) return 0;
+    return std::max(1, static_cast<int>(std::lround(seconds / frameTime)));
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+ScenarioRunner::ScenarioRunner(Engine& engine, float frameTime, std::function<void()> printDump)
+    : engine_(engine), frameTime_(frameTime), printDump_(std::move(printDump)) {}
+
+void ScenarioRunner::RunFrames(int frames) {
+    auto& h = held();
+    for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {
+        auto& in = Input::state();
+        for (auto it = h.keys.begin(); it != h.keys.end();) {
+            if (it->second-- > 0) {
+                if (!in.held.count(it->first)) in.pressed.insert(it->first);
+                in.held.insert(it->first);
+                ++it;
+            } else {
+                in.held.erase(it->first);
+                it = h.keys.erase(it);
+            }
+        }
+        if (h.walkFrames > 0) {
+            in.move = h.walk;
+            if (--h.walkFrames == 0) h.walk = glm::vec2(0.0f);
+        } else {
+            in.move = glm::vec2(0.0f);
+        }
+        engine_.Step(frameTime_);
+    }
+}
+
+std::optional<std::string> ScenarioRunner::Run(const Scenario& scenario) {
+    held() = Held{};
+    std::function<void(int)> frames = [this](int n) { RunFrames(n); };
+    for (const auto& step : scenario.steps) {
+        const auto* entry = ScenarioSteps::Find(step.verb);
+        if (!entry) return scenario.file + ":" + std::to_string(step.line) + ": unknown step '" + step.verb + "'";
+        StepContext ctx{engine_, frameTime_, frames, printDump_};
+        if (auto err = entry->handler(step, ctx)) return scenario.file + ":" + std::to_string(step.line) + ": " + *err;
+        if (engine_.quitRequested()) break;
+    }
+    held() = Held{};
+    Input::state().held.clear();
+    Input::state().move = glm::vec2(0.0f);
+    return std::nullopt;
+}
+
+void ScenarioRunner::RegisterCoreSteps() {
+    using Step = const ScenarioStep&;
+    auto seconds = [](Step s, size_t i, float& out) -> std::optional<std::string> {
+        if (!ParseFloat(s.args[i], out) || out < 0) return "'" + s.args[i] + "' is not a number of seconds";
+        return std::nullopt;
+    };
+    ScenarioSteps::Register("load", {"load SCENE", 1, 1, [](Step s, StepContext& c) -> std::optional<std::string> {
+        if (!Engine::HasScene(s.args[0])) return "unknown scene '" + s.args[0] + "'";
+        c.engine.LoadScene(s.args[0]);
+        c.runFrames(1);
+        return std::nullopt;
+    }});
+    ScenarioSteps::Register("wait", {"wait SECONDS", 1, 1, [seconds](Step s, StepContext& c) -> std::optional<std::string> {
+        float t;
+        if (auto e = seconds(s, 0, t)) return e;
+        c.runFrames(FramesFor(t, c.frameTime));
+        return std::nullopt;
+    }});
+    ScenarioSteps::Register("frames", {"frames N", 1, 1, [](Step s, StepContext& c) -> std::optional<std::string> {
+        float n;
+        if (!ParseFloat(s.args[0], n) || n < 0 || n != std::floor(n)) return "'" + s.args[0] + "' is not a frame count";
+        c.runFrames(static_cast<int>(n));
+        return std::nullopt;
+    }});
+    ScenarioSteps::Register("hold", {"hold KEY SECONDS", 2, 2, [seconds](Step s, StepContext& c) -> std::optional<std::string> {
+        float t;
+        if (auto e = seconds(s, 1, t)) return e;
+        int n = FramesFor(t, c.frameTime);
+        held().keys[s.args[0]] = n;
+        c.runFrames(n + 1);  // the extra frame releases the key
+        return std::nullopt;
+    }});
+    ScenarioSteps::Register("walk", {"walk X Y SECONDS", 3, 3, [seconds](Step s, StepContext& c) -> std::optional<std::string> {
+        float x, y, t;
+        if (!ParseFloat(s.args[0], x) || !ParseFloat(s.args[1], y) || std::abs(x) > 1 || std::abs(y) > 1)
+            return "walk axes must be numbers from -1 to 1";
+        if (auto e = seconds(s, 2, t)) return e;
+        held().walk = {x, y};
+        held().walkFrames = FramesFor(t, c.frameTime);
+        c.runFrames(held().walkFrames);
+        return std::nullopt;
+    }});
+    ScenarioSteps::Register("look", {"look YAW PITCH", 2, 2, [](Step s, StepContext& c) -> std::optional<std::string> {
+        float yaw, pitch;
+        if (!ParseFloat(s.args[0], yaw) || !ParseFloat(s.args[1], pitch)) return "look takes two angles in degrees";
+        Input::state().turn = {yaw, pitch};
+        c.runFrames(1);
+        return std::nullopt;
+    }});
+    ScenarioSteps::Register("tap", {"tap", 0, 0, [](Step, StepContext& c) -> std::optional<std::string> {
+        Input::state().pointerCaptured = true;
+        Input::state().pointerDown = true;
+        c.runFrames(1);
+        return std::nullopt;
+    }});
+    ScenarioSteps::Register("press", {"press WIDGET", 1, 1, [](Step s, StepContext& c) -> std::optional<std::string> {
+        Scene* scene = c.engine.activeScene();
+        GameObject* o = scene ? scene->Find(s.args[0]) : nullptr;
+        Button* b = o ? o->GetComponent<Button>() : nullptr;
+        if (!b) return "no active button named '" + s.args[0] + "'";
+        if (!b->interactable) return "button '" + s.args[0] + "' is not interactable";
+        b->Click();
+        c.runFrames(1);
+        return std::nullopt;
+    }});
+    ScenarioSteps::Register("dump", {"dump", 0, 0, [](Step, StepContext& c) -> std::optional<std::string> {
+        c.printDump();
+        return std::nullopt;
+    }});
+    ScenarioSteps::Register("expect-scene", {"expect-scene NAME", 1, 1, [](Step s, StepContext& c) -> std::optional<std::string> {
+        if (c.engine.activeSceneName() != s.args[0])
+            return "expected scene '" + s.args[0] + "' but '" + c.engine.activeSceneName() + "' is active";
+        return std::nullopt;
+    }});
+}
+
+}  // namespace ocels
