@@ -26,7 +26,8 @@ template <class T>
 class CustomSingleton : public Component {
 public:
     // The scene's instance, found or created on demand. Needs a running engine with an
-    // active scene: game code only ever runs inside one.
+    // active scene (game code only ever runs inside one; a scene builder runs before its
+    // scene is active, so builders add managers themselves instead of reading this).
     static T& Instance() {
         if (!IsDestroyed()) return static_cast<T&>(*s_instance);
         if (!Engine::Exists() || !Engine::Current().activeScene()) {
