@@ -23,7 +23,9 @@ public:
     std::vector<glm::vec3> normals;   // one per position (may be empty until RecalculateNormals)
     std::vector<glm::vec2> uvs;       // one per position, or empty
     std::vector<glm::vec4> colors;    // one per position, or empty (optional vertex colours)
-    std::vector<uint32_t> indices;    // triangles, counter-clockwise seen from the front
+    // Triangles, clockwise seen from the front. The world is left-handed (x right, y up,
+    // z forward); the camera's view matrix mirrors z, so OpenGL sees them counter-clockwise.
+    std::vector<uint32_t> indices;
 
     size_t vertexCount() const { return positions.size(); }
     size_t triangleCount() const { return indices.size() / 3; }

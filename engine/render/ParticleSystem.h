@@ -64,7 +64,8 @@ public:
     float time() const { return time_; }
 
 private:
-    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void EmitOne();
     float NextRandom();
@@ -74,7 +75,7 @@ private:
     bool cycleDone_ = false;
     float time_ = 0.0f;
     float emitCarry_ = 0.0f;
-    size_t nextBurst_ = 0;
+    std::vector<bool> burstFired_;
     uint64_t rng_ = 0;
 };
 
