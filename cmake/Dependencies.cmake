@@ -43,4 +43,6 @@ find_path(IMGUI_INCLUDE_DIR imgui.h PATHS /usr/include/imgui REQUIRED)
 find_library(IMGUI_LIB imgui REQUIRED)
 add_library(ocels_imgui INTERFACE)
 target_include_directories(ocels_imgui SYSTEM INTERFACE ${IMGUI_INCLUDE_DIR} ${IMGUI_INCLUDE_DIR}/backends)
-target_link_libraries(ocels_imgui INTERFACE ${IMGUI_LIB})
+# Debian's libimgui.a leaves stb_truetype and stb_rect_pack to Debian's libstb.
+find_library(STB_LIB stb REQUIRED)
+target_link_libraries(ocels_imgui INTERFACE ${IMGUI_LIB} ${STB_LIB})

@@ -61,6 +61,9 @@ class Button : public Widget {
 public:
     std::string label;
     bool interactable = true;
+    // A named key (as in Input) that clicks this button on a desktop, e.g. "Escape" on
+    // the pause button; empty for none.
+    std::string shortcut;
     std::vector<std::function<void()>> onClick;
     void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
     void RemoveAllListeners() { onClick.clear(); }

@@ -1,0 +1,261 @@
+#include "engine/desktop/DesktopApp.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/desktop/DesktopInput.h"
+#include "engine/desktop/SceneRenderer.h"
+#include "engine/desktop/Screenshot.h"
+#include "engine/desktop/WidgetLayer.h"
+#include "engine/desktop/Window.h"
+#include "engine/store/DataFolder.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ocels {
+
+namespace {
+
+// The running front end: one per RunDesktop call.
+class DesktopApp {
+public:
+    DesktopApp(Engine& engine, const DesktopOptions& options) : engine_(engine), options_(options) {}
+    ~DesktopApp() {
+        engine_.onInput = nullptr;
+        engine_.onRender = nullptr;
+        if (!engine_.onSceneLoaded.empty()) engine_.onSceneLoaded.pop_back();
+    }
+
+    int Run(const std::function<void()>& perFrame);
+
+private:
+    bool Open();
+    void PollEvents();
+    void HandleEvent(const SDL_Event& e);
+    void PushScriptedClicks();
+    void UpdateCapture();
+    void Render(Scene& scene);
+    void TakeScreenshot();
+    std::string StatsText() const;
+
+    Engine& engine_;
+    DesktopOptions options_;
+    Window window_;
+    DesktopInput input_;
+    WidgetLayer widgets_;
+    SceneRenderer renderer_;
+    int frame_ = 0;
+    float dt_ = 1.0f / 60.0f;
+    double smoothedFrame_ = 1.0 / 60.0;
+    bool focused_ = true;
+    bool rendered_ = false;
+    bool screenshotWanted_ = false;
+    bool stats_ = false;
+};
+
+bool DesktopApp::Open() {
+    WindowSettings ws;
+    ws.width = options_.width;
+    ws.height = options_.height;
+    ws.fullscreen = options_.fullscreen;
+    ws.vsync = options_.vsync;
+    if (!window_.Open(ws)) return false;
+    if (!widgets_.Init(window_.handle(), window_.glContext())) {
+        Log::Error("could not start the widget layer");
+        return false;
+    }
+    if (!renderer_.Init()) {
+        Log::Error("could not start the renderer");
+        return false;
+    }
+    input_.Attach(window_.handle());
+    stats_ = options_.stats;
+
+    engine_.onInput = [this] { PollEvents(); };
+    engine_.onRender = [this](Scene& scene) { Render(scene); };
+    // Every scene starts wanting the mouse look; its windows ask for the pointer.
+    engine_.onSceneLoaded.push_back([](Scene&) { Input::SetCursorFree(false); });
+    return true;
+}
+
+void DesktopApp::PushScriptedClicks() {
+    for (const auto& click : options_.clicks) {
+        if (click.frame != frame_) continue;
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_.handle(), &w, &h);
+        glm::vec2 at = click.point * glm::vec2(float(w), float(h));
+        if (!click.widget.empty()) {
+            Scene* scene = engine_.activeScene();
+            GameObject* o = scene ? scene->Find(click.widget) : nullptr;
+            Widget* widget = o ? o->GetComponent<Widget>() : nullptr;
+            const PlacedWidget* placed = widget ? widgets_.layout().Find(widget->instanceId()) : nullptr;
+            if (!placed) {
+                Log::Warn("scripted click: no visible widget named '" + click.widget + "'");
+                continue;
+            }
+            at = (placed->min + placed->max) * 0.5f;
+        }
+        // Through SDL's queue, so the click takes the same road as a real one.
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window_.handle());
+        e.motion.x = int(at.x);
+        e.motion.y = int(at.y);
+        SDL_PushEvent(&e);
+        for (bool down : {true, false}) {
+            SDL_Event b{};
+            b.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            b.button.windowID = SDL_GetWindowID(window_.handle());
+            b.button.button = SDL_BUTTON_LEFT;
+            b.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+            b.button.clicks = 1;
+            b.button.x = int(at.x);
+            b.button.y = int(at.y);
+            SDL_PushEvent(&b);
+        }
+    }
+}
+
+void DesktopApp::PollEvents() {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_.handle(), &w, &h);
+    widgets_.BeginInput(engine_.activeScene(), float(w), float(h));
+    PushScriptedClicks();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (Scene* scene = engine_.activeScene()) widgets_.Shortcuts(*scene);
+    UpdateCapture();
+    input_.Apply(dt_, window_.drawableWidth(), window_.drawableHeight());
+}
+
+void DesktopApp::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: engine_.Quit(); return;
+        case SDL_WINDOWEVENT:
+            if (!options_.followFocus) return;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                if (focused_) {
+                    focused_ = false;
+                    input_.ReleaseAll();
+                    engine_.SetApplicationFocus(false);
+                }
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                if (!focused_) {
+                    focused_ = true;
+                    engine_.SetApplicationFocus(true);
+                }
+            }
+            return;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) {
+                if (e.key.keysym.scancode == SDL_SCANCODE_F11) window_.ToggleFullscreen();
+                if (e.key.keysym.scancode == SDL_SCANCODE_F12) screenshotWanted_ = true;
+                if (e.key.keysym.scancode == SDL_SCANCODE_F3) {
+                    stats_ = !stats_;
+                    engine_.SetProfiling(stats_);
+                }
+            }
+            break;
+        default: break;
+    }
+    bool takenByWidgets = false;
+    Scene* scene = engine_.activeScene();
+    if (scene && !input_.captured()) takenByWidgets = widgets_.HandlePointer(*scene, e);
+    input_.Handle(e, takenByWidgets);
+}
+
+void DesktopApp::UpdateCapture() {
+    Scene* scene = engine_.activeScene();
+    bool want = focused_ && scene && !Input::state().cursorFree && renderer_.HasScreenCamera(*scene);
+    if (want != input_.captured()) {
+        input_.SetCaptured(want);
+        if (want) widgets_.ClearPointer();
+    }
+}
+
+void DesktopApp::Render(Scene& scene) {
+    int w = window_.drawableWidth(), h = window_.drawableHeight();
+    renderer_.Draw(scene, w, h);
+    widgets_.Draw(&scene, input_.captured(), stats_ ? StatsText() : std::string());
+    rendered_ = true;
+}
+
+std::string DesktopApp::StatsText() const {
+    char line[128];
+    std::snprintf(line, sizeof line, "%.1f fps  %.2f ms  %dx%d", 1.0 / smoothedFrame_, smoothedFrame_ * 1000.0,
+                  window_.drawableWidth(), window_.drawableHeight());
+    std::string text = line;
+    if (Scene* scene = engine_.activeScene()) {
+        auto profile = scene->Profile();
+        std::sort(profile.begin(), profile.end(), [](auto& a, auto& b) { return a.seconds > b.seconds; });
+        for (size_t i = 0; i < profile.size() && i < 6; ++i) {
+            std::snprintf(line, sizeof line, "\n%-28s %8.3f ms", profile[i].type.c_str(),
+                          profile[i].calls ? profile[i].seconds * 1000.0 / double(profile[i].calls) : 0.0);
+            text += line;
+        }
+    }
+    return text;
+}
+
+void DesktopApp::TakeScreenshot() {
+    std::filesystem::path folder = DataFolder::Path() / "screenshots";
+    Screenshot::Save(Screenshot::Capture(window_.drawableWidth(), window_.drawableHeight()),
+                     Screenshot::NextFileName(folder));
+}
+
+int DesktopApp::Run(const std::function<void()>& perFrame) {
+    if (!Open()) return 1;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    int result = 0;
+    while (!engine_.quitRequested()) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double real = double(now - last) / freq;
+        last = now;
+        if (frame_ > 0) smoothedFrame_ = smoothedFrame_ * 0.9 + real * 0.1;
+        dt_ = options_.fixedDeltaTime > 0 ? options_.fixedDeltaTime : float(std::clamp(real, 1e-4, 0.25));
+        if (frame_ == 0 && options_.fixedDeltaTime <= 0) dt_ = 1.0f / 60.0f;
+
+        if (perFrame) perFrame();
+        rendered_ = false;
+        engine_.Step(dt_);
+        if (!rendered_) {
+            // No scene this frame: keep the window black, not stale.
+            renderer_.Clear(window_.drawableWidth(), window_.drawableHeight());
+            widgets_.Draw(nullptr, false, stats_ ? StatsText() : std::string());
+        }
+        ++frame_;
+        bool last_frame = options_.frames > 0 && frame_ >= options_.frames;
+        if (screenshotWanted_) {
+            screenshotWanted_ = false;
+            TakeScreenshot();
+        }
+        if (last_frame && !options_.screenshotPath.empty()) {
+            Picture picture = Screenshot::Capture(window_.drawableWidth(), window_.drawableHeight());
+            if (picture.IsUniform()) Log::Warn("the last frame is a single colour");
+            if (!Screenshot::Save(picture, options_.screenshotPath)) result = 2;
+        }
+        window_.Swap();
+        if (options_.frameCap > 0) {
+            double target = 1.0 / options_.frameCap;
+            double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+            if (spent < target) SDL_Delay(Uint32((target - spent) * 1000.0));
+        }
+        if (last_frame) break;
+    }
+    return result;
+}
+
+}  // namespace
+
+int RunDesktop(Engine& engine, const DesktopOptions& options, std::function<void()> perFrame) {
+    DesktopApp app(engine, options);
+    return app.Run(perFrame);
+}
+
+}  // namespace ocels
