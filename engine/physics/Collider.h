@@ -71,6 +71,7 @@ private:
     friend class Rigidbody;
 
     bool isTrigger_ = false;
+    bool moved_ = false;  // its transform has changed since it first came up
     glm::vec3 center_{0.0f};
     std::unique_ptr<detail::ColliderBody> body_;
 };

@@ -84,6 +84,8 @@ public:
     void Remove(Collider& c);
     void Rebuild(Collider& c);
     void RefreshBody(Rigidbody& rb);
+    // Brings one collider's pose up to date with its transform now.
+    void SyncCollider(Collider& c);
 
     struct Impl;
 

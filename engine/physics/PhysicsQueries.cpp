@@ -1,0 +1,199 @@
+// Ray casts, sphere casts and overlap tests of PhysicsWorld.
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace ocels {
+
+using namespace detail;
+
+namespace {
+
+// Which colliders a query may see.
+struct QueryFilter {
+    uint32_t mask;
+    bool triggers;
+    const std::vector<const btCollisionObject*>* excluded = nullptr;
+
+    bool Accept(const btBroadphaseProxy* proxy) const {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        ColliderBody* b = BodyOf(obj);
+        if (!b || !(mask >> (b->layer & 31) & 1u) || (b->trigger && !triggers)) return false;
+        return !excluded || std::find(excluded->begin(), excluded->end(), obj) == excluded->end();
+    }
+};
+
+QueryFilter filterFor(LayerMask mask, QueryTriggerInteraction triggers) {
+    return {mask.value, triggers == QueryTriggerInteraction::Collide};
+}
+
+// A ray that starts inside a shape reports it at fraction 0; such hits are skipped.
+struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+    ClosestRay(const btVector3& from, const btVector3& to, QueryFilter f)
+        : ClosestRayResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        if (r.m_hitFraction <= 0) return m_closestHitFraction;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+    QueryFilter filter;
+};
+
+struct AllRay : btCollisionWorld::RayResultCallback {
+    AllRay(QueryFilter f) : filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(proxy); }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        if (r.m_hitFraction <= 0) return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        // One hit per collider (a mesh reports each triangle it crosses): keep the nearest.
+        auto [it, fresh] = nearest.try_emplace(r.m_collisionObject, r.m_hitFraction, n);
+        if (!fresh && r.m_hitFraction < it->second.first) it->second = {r.m_hitFraction, n};
+        m_collisionObject = r.m_collisionObject;
+        return m_closestHitFraction;  // keep going: every hit counts
+    }
+    QueryFilter filter;
+    std::unordered_map<const btCollisionObject*, std::pair<btScalar, btVector3>> nearest;
+};
+
+struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
+    ClosestSweep(const btVector3& from, const btVector3& to, QueryFilter f)
+        : ClosestConvexResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(proxy); }
+    QueryFilter filter;
+};
+
+struct Overlaps : btCollisionWorld::ContactResultCallback {
+    Overlaps(const btCollisionObject* probe, QueryFilter f) : probe(probe), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(proxy); }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() > 0) return 0;
+        const btCollisionObject* other = w0->getCollisionObject() == probe ? w1->getCollisionObject()
+                                                                             : w0->getCollisionObject();
+        if (std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
+        return 0;
+    }
+    const btCollisionObject* probe;
+    QueryFilter filter;
+    std::vector<const btCollisionObject*> found;
+};
+
+std::vector<const btCollisionObject*> overlapping(btCollisionWorld& world, const glm::vec3& center, float radius,
+                                                  QueryFilter filter) {
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    Overlaps cb(&probe, filter);
+    world.contactTest(&probe, cb);
+    return cb.found;
+}
+
+void fill(RaycastHit& hit, const btCollisionObject* obj, const btVector3& point, const btVector3& normal,
+          float distance) {
+    ColliderBody* b = BodyOf(obj);
+    hit.collider = b->owner;
+    hit.gameObject = &b->owner->gameObject();
+    hit.point = ToGlm(point);
+    btVector3 n = normal.fuzzyZero() ? normal : normal.normalized();
+    hit.normal = ToGlm(n);
+    hit.distance = distance;
+}
+
+// A usable unit direction and a finite length, or false.
+bool segment(const glm::vec3& direction, float& maxDistance, glm::vec3& unit) {
+    float len = glm::length(direction);
+    if (!(len > 1e-12f) || !(maxDistance > 0)) return false;
+    unit = direction / len;
+    // Bullet wants finite end points; no level is a thousand kilometres across.
+    maxDistance = std::min(maxDistance, 1e6f);
+    return true;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           LayerMask layerMask, RaycastHit& hit, QueryTriggerInteraction triggers) {
+    glm::vec3 dir;
+    if (!segment(direction, maxDistance, dir)) return false;
+    impl_->EnsureSynced();
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
+    ClosestRay cb(from, to, filterFor(layerMask, triggers));
+    impl_->world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return false;
+    fill(hit, cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * maxDistance);
+    return true;
+}
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           LayerMask layerMask, QueryTriggerInteraction triggers) {
+    RaycastHit hit;
+    return Raycast(origin, direction, maxDistance, layerMask, hit, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                 float maxDistance, LayerMask layerMask,
+                                                 QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> out;
+    glm::vec3 dir;
+    if (!segment(direction, maxDistance, dir)) return out;
+    impl_->EnsureSynced();
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
+    AllRay cb(filterFor(layerMask, triggers));
+    impl_->world.rayTest(from, to, cb);
+    for (auto& [obj, fn] : cb.nearest) {
+        RaycastHit h;
+        btVector3 p = from.lerp(to, fn.first);
+        fill(h, obj, p, fn.second, fn.first * maxDistance);
+        out.push_back(h);
+    }
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+    return out;
+}
+
+bool PhysicsWorld::Linecast(const glm::vec3& start, const glm::vec3& end, LayerMask layerMask, RaycastHit& hit,
+                            QueryTriggerInteraction triggers) {
+    return Raycast(start, end - start, glm::length(end - start), layerMask, hit, triggers);
+}
+
+bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
+                              LayerMask layerMask, RaycastHit& hit, QueryTriggerInteraction triggers) {
+    if (!(radius > 0)) return Raycast(origin, direction, maxDistance, layerMask, hit, triggers);
+    glm::vec3 dir;
+    if (!segment(direction, maxDistance, dir)) return false;
+    impl_->EnsureSynced();
+    QueryFilter filter = filterFor(layerMask, triggers);
+    // Colliders the sphere already touches at the start are not hits.
+    auto atStart = overlapping(impl_->world, origin, radius, filter);
+    filter.excluded = &atStart;
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * maxDistance));
+    ClosestSweep cb(from.getOrigin(), to.getOrigin(), filter);
+    impl_->world.convexSweepTest(&sphere, from, to, cb);
+    if (!cb.hasHit()) return false;
+    fill(hit, cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld,
+         cb.m_closestHitFraction * maxDistance);
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, LayerMask layerMask,
+                                                   QueryTriggerInteraction triggers) {
+    impl_->EnsureSynced();
+    std::vector<Collider*> out;
+    for (auto* obj : overlapping(impl_->world, center, radius, filterFor(layerMask, triggers)))
+        out.push_back(BodyOf(obj)->owner);
+    return out;
+}
+
+bool PhysicsWorld::CheckSphere(const glm::vec3& center, float radius, LayerMask layerMask,
+                               QueryTriggerInteraction triggers) {
+    return !OverlapSphere(center, radius, layerMask, triggers).empty();
+}
+
+}  // namespace ocels
