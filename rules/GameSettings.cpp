@@ -3,6 +3,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "rules/GlobalState.h"
 #include "rules/ServiceSeams.h"
+#include "services/CustomEvents.h"
+#include "storage/StoredKeys.h"
 
 namespace ocels {
 
@@ -26,15 +28,13 @@ void GameSettings::Start() {
     GlobalState::playCounter += 1;
     GlobalState::collectedOcels = 0;
     GlobalState::gameWon = false;
-    PlayerPrefs::SetInt("PLAY_COUNTER", GlobalState::playCounter);
+    PlayerPrefs::SetInt(StoredKeys::PLAY_COUNTER, GlobalState::playCounter);
 
-    ServiceSeams::SendEvent("Start", {
-                                         {"Enemy", ToString(GlobalState::enemy)},
-                                         {"Level", ToString(GlobalState::level)},
-                                         {"Difficulty", ToString(GlobalState::difficulty)},
-                                         {"Mode", ToString(GlobalState::mode)},
-                                         {"Play counter", GlobalState::playCounter},
-                                     });
+    CustomEvents::SendEvent("Start", {"Enemy", ToString(GlobalState::enemy),
+                                      "Level", ToString(GlobalState::level),
+                                      "Difficulty", ToString(GlobalState::difficulty),
+                                      "Mode", ToString(GlobalState::mode),
+                                      "Play counter", GlobalState::playCounter});
 }
 
 Task GameSettings::SetSensitivity() {

@@ -1,6 +1,8 @@
 #include "rules/GlobalState.h"
 
 #include "engine/store/PlayerPrefs.h"
+#include "storage/PlayerPrefz.h"
+#include "storage/StoredKeys.h"
 
 #include <string_view>
 #include <type_traits>
@@ -9,25 +11,24 @@ namespace ocels {
 
 namespace {
 
-constexpr std::string_view kLastWinDay = "LAST_WIN_DAY";
-constexpr std::string_view kMusicVolume = "musicVolume";
-constexpr std::string_view kSensitivity = "sensitivity";
-constexpr std::string_view kBrightness = "brightness";
-constexpr std::string_view kSocialNetworks = "SOCIAL_NETWORKS";
-constexpr std::string_view kDynamicJoystick = "dynamicJoystickEnabled";
-constexpr std::string_view kTutorialFinished = "TUTORIAL_FINISHED";
+constexpr std::string_view kLastWinDay = StoredKeys::LAST_WIN_DAY;
+constexpr std::string_view kMusicVolume = StoredKeys::musicVolume;
+constexpr std::string_view kSensitivity = StoredKeys::sensitivity;
+constexpr std::string_view kBrightness = StoredKeys::brightness;
+constexpr std::string_view kSocialNetworks = StoredKeys::SOCIAL_NETWORKS;
+constexpr std::string_view kDynamicJoystick = StoredKeys::dynamicJoystickEnabled;
+constexpr std::string_view kTutorialFinished = StoredKeys::TUTORIAL_FINISHED;
 
-// Booleans live in the store as the integers 1 and 0; anything but 1 reads as false.
 template <class T>
 T Load(std::string_view key, T defaultValue) {
-    if constexpr (std::is_same_v<T, bool>) return PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+    if constexpr (std::is_same_v<T, bool>) return PlayerPrefz::GetBool(key, defaultValue);
     else if constexpr (std::is_same_v<T, int>) return PlayerPrefs::GetInt(key, defaultValue);
     else return PlayerPrefs::GetFloat(key, defaultValue);
 }
 
 template <class T>
 void Save(std::string_view key, T value) {
-    if constexpr (std::is_same_v<T, bool>) PlayerPrefs::SetInt(key, value ? 1 : 0);
+    if constexpr (std::is_same_v<T, bool>) PlayerPrefz::SetBool(key, value);
     else if constexpr (std::is_same_v<T, int>) PlayerPrefs::SetInt(key, value);
     else PlayerPrefs::SetFloat(key, value);
 }
@@ -68,7 +69,7 @@ void GlobalState::SetDynamicJoystickEnabled(bool value) { Write(dynamicJoystickE
 
 bool GlobalState::TutorialFinished() {
     if (!tutorialFinished) {
-        if (PlayerPrefs::HasKey(kTutorialFinished) || playingFirstTime) {
+        if (PlayerPrefz::HasKey(kTutorialFinished) || playingFirstTime) {
             tutorialFinished = Load(kTutorialFinished, false);
         } else {
             // The key came with the tutorial: a player without it who is not on a first run

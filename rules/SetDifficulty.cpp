@@ -2,7 +2,7 @@
 
 #include "engine/core/Localization.h"
 #include "rules/GlobalState.h"
-#include "rules/ServiceSeams.h"
+#include "services/CustomEvents.h"
 
 namespace ocels {
 
@@ -29,7 +29,7 @@ void SetDifficulty::SetOptions() {
 
 void SetDifficulty::ChangeDifficulty(int choice) {
     GlobalState::difficulty = IntToEnum(choice);
-    ServiceSeams::SendEvent("Difficulty changed", {{"Name", ToString(GlobalState::difficulty)}});
+    CustomEvents::SendEvent("Difficulty changed", {"Name", ToString(GlobalState::difficulty)});
 }
 
 int SetDifficulty::EnumToInt(Difficulty difficulty) {

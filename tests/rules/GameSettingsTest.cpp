@@ -40,17 +40,19 @@ TEST_F(GameSettingsTest, FirstGameCountsAndReportsTheStart) {
     StartLevel();
     EXPECT_EQ(GlobalState::playCounter, 1);
     EXPECT_EQ(PlayerPrefs::GetInt("PLAY_COUNTER"), 1);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].name, "Start");
-    AnalyticsArgs expected{{"Enemy", std::string("Charlie")},    {"Level", std::string("Hospital")},
-                           {"Difficulty", std::string("Hard")},  {"Mode", std::string("HALLOWEEN")},
-                           {"Play counter", 1}};
-    EXPECT_EQ(events[0].args, expected);
+    ASSERT_EQ(analytics.Count("Start"), 1u);
+    const auto& start = *analytics.Last("Start");
+    // Ours come first, in this order; the sender's common parameters follow.
+    AnalyticsParams expected{{"Enemy", std::string("Charlie")},    {"Level", std::string("Hospital")},
+                             {"Difficulty", std::string("Hard")},  {"Mode", std::string("HALLOWEEN")},
+                             {"Play counter", 1}};
+    ASSERT_GE(start.params.size(), expected.size());
+    EXPECT_EQ(AnalyticsParams(start.params.begin(), start.params.begin() + 5), expected);
 
     LoadScene({}, "Menu");
     StartLevel();
     EXPECT_EQ(PlayerPrefs::GetInt("PLAY_COUNTER"), 2);
-    EXPECT_EQ(std::get<int>(events.back().args.back().second), 2);
+    EXPECT_EQ(analytics.Last("Start")->Param("Play counter"), AnalyticsValue(2));
 }
 
 TEST_F(GameSettingsTest, ResetsTheLastGameAndFadesIn) {
@@ -106,7 +108,7 @@ TEST_F(GameSettingsTest, APlayerGoneBeforeTheDelayIsSkipped) {
     StartLevel();
     scene().Destroy(input->gameObject());
     Seconds(0.6f);
-    EXPECT_EQ(events.size(), 1u);  // the start still ran in full
+    EXPECT_EQ(analytics.Count("Start"), 1u);  // the start still ran in full
 }
 
 TEST_F(GameSettingsTest, ALevelWithoutAPlayerStillStarts) {

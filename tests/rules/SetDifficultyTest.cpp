@@ -37,7 +37,7 @@ TEST_F(SetDifficultyTest, ShowsFiveLocalisedEntriesOnTheSelectedDifficulty) {
               (std::vector<std::string>{"Casual!", "Easy!", "Normal!", "Hard!", "Nightmare!"}));
     EXPECT_EQ(dropdown->value(), 3);
     // Showing the selection is not a change.
-    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(analytics.Count("Difficulty changed"), 0u);
 
     // Enabled again: still five entries.
     setter->SetEnabled(false);
@@ -55,13 +55,12 @@ TEST_F(SetDifficultyTest, PickingAnEntryChangesTheSelectionAndReportsIt) {
     OpenMenu();
     dropdown->SetValue(4);
     EXPECT_EQ(GlobalState::difficulty, Difficulty::Nightmare);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].name, "Difficulty changed");
-    EXPECT_EQ(events[0].args, (AnalyticsArgs{{"Name", std::string("Nightmare")}}));
+    ASSERT_EQ(analytics.Count("Difficulty changed"), 1u);
+    EXPECT_EQ(analytics.Last("Difficulty changed")->Param("Name"), AnalyticsValue(std::string("Nightmare")));
 
     setter->ChangeDifficulty(9);
     EXPECT_EQ(GlobalState::difficulty, Difficulty::Normal);
-    EXPECT_EQ(std::get<std::string>(events.back().args[0].second), "Normal");
+    EXPECT_EQ(analytics.Last("Difficulty changed")->Param("Name"), AnalyticsValue(std::string("Normal")));
 }
 
 TEST(SetDifficultyMapping, OutOfRangeGivesNormal) {
