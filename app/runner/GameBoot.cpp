@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/DataFolder.h"
+#include "engine/platform/JsonlAnalytics.h"
 #include "engine/store/PrefsDatabase.h"
 #include "rules/GlobalState.h"
 
@@ -57,10 +58,26 @@ void registerSteps() {
     ScenarioRunner::RegisterCoreSteps();
     ScenarioSteps::Register("select", {"select level=L monster=M mode=MODE difficulty=D", 1, 4, selectStep});
 }
+
+// Events go to the data folder's log, and are kept for the dump of this run.
+class RecordingAnalytics : public AnalyticsService {
+public:
+    void SendEvent(std::string_view name, const AnalyticsParams& params) override {
+        log.SendEvent(name, params);
+        nlohmann::json p = nlohmann::json::object();
+        for (auto& [k, v] : params) std::visit([&](auto& x) { p[k] = x; }, v);
+        sent.push_back({{"event", name}, {"params", p}});
+    }
+    JsonlAnalytics log;
+    nlohmann::json sent = nlohmann::json::array();
+};
+
+RecordingAnalytics* s_analytics = nullptr;
 }  // namespace
 
 struct GameBoot::Impl {
     std::unique_ptr<PrefsDatabase> prefs;
+    std::unique_ptr<RecordingAnalytics> analytics;
 };
 
 GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
@@ -68,15 +85,21 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     Random::InitState(options.seed);
     impl_->prefs = PrefsDatabase::Open(DataFolder::Path());
     impl_->prefs->Install();
+    impl_->analytics = std::make_unique<RecordingAnalytics>();
+    AnalyticsService::SetCurrent(impl_->analytics.get());
+    s_analytics = impl_->analytics.get();
     Localization::Load(Localization::AssetsDir() + "/i18n/en.json");
     registerScenes();
     registerSteps();
 }
 
-GameBoot::~GameBoot() = default;
+GameBoot::~GameBoot() {
+    AnalyticsService::SetCurrent(nullptr);
+    s_analytics = nullptr;
+}
 
 nlohmann::json GameBoot::StoredPreferences() { return nlohmann::json::object(); }
-nlohmann::json GameBoot::AnalyticsEvents() { return nlohmann::json::array(); }
+nlohmann::json GameBoot::AnalyticsEvents() { return s_analytics ? s_analytics->sent : nlohmann::json::array(); }
 
 void GameBoot::AddDumpSection(std::string name, DumpSection maker) {
     sections().emplace_back(std::move(name), std::move(maker));
