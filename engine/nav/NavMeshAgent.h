@@ -79,6 +79,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class NavMesh;
+
     bool PlaceOnMesh(NavMesh& mesh, const glm::vec3& near);
     void Repath(NavMesh& mesh);
     void Turn(const glm::vec3& direction, float dt);
@@ -87,7 +89,8 @@ private:
     glm::vec3 destination_{0.0f};
     NavMeshPath path_;
     size_t corner_ = 1;  // index of the corner being walked to
-    glm::vec3 position_{0.0f};
+    glm::vec3 position_{0.0f};  // on the mesh surface
+    glm::vec3 pathPoint_{0.0f}; // the same point on the corner line, which distances are measured from
     glm::vec3 lastWritten_{0.0f};
     glm::vec3 velocity_{0.0f};
     float currentSpeed_ = 0.0f;

@@ -1,0 +1,28 @@
+#pragma once
+// Engine-private: the Detour mesh and query behind NavMesh. Only engine/nav includes this.
+#include "engine/nav/NavMesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <glm/glm.hpp>
+
+namespace ocels {
+
+struct NavMesh::Impl {
+    Impl();
+    ~Impl();
+    void Reset();
+
+    // Nearest polygon to `p` within the half extents; 0 when none.
+    dtPolyRef Nearest(const glm::vec3& p, const glm::vec3& extents, glm::vec3& onMesh) const;
+    // A path between two points already on polygons.
+    void PathBetween(dtPolyRef startRef, const glm::vec3& start, dtPolyRef endRef, const glm::vec3& end,
+                     NavMeshPath& out) const;
+
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    dtQueryFilter filter;
+};
+
+}  // namespace ocels
