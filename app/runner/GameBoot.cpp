@@ -7,7 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/store/DataFolder.h"
 #include "engine/platform/JsonlAnalytics.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefsDatabase.h"
+#include "engine/store/SecurePrefs.h"
 #include "rules/GlobalState.h"
 
 namespace ocels {
@@ -98,7 +100,15 @@ GameBoot::~GameBoot() {
     s_analytics = nullptr;
 }
 
-nlohmann::json GameBoot::StoredPreferences() { return nlohmann::json::object(); }
+nlohmann::json GameBoot::StoredPreferences() {
+    auto table = [](PrefsBackend& store) {
+        nlohmann::json out = nlohmann::json::object();
+        for (auto& key : store.Keys())
+            if (auto v = store.Get(key)) std::visit([&](auto& x) { out[key] = x; }, *v);
+        return out;
+    };
+    return {{"plain", table(PlayerPrefs::backend())}, {"protected", table(SecurePrefs::backend())}};
+}
 nlohmann::json GameBoot::AnalyticsEvents() { return s_analytics ? s_analytics->sent : nlohmann::json::array(); }
 
 void GameBoot::AddDumpSection(std::string name, DumpSection maker) {

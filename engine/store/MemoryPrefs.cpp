@@ -37,4 +37,10 @@ ScopedMemoryPrefs::~ScopedMemoryPrefs() {
     SecurePrefs::SetBackend(previousSecure_);
 }
 
+std::vector<std::string> MemoryPrefs::Keys() {
+    std::vector<std::string> keys;
+    for (auto& [k, v] : values_) keys.push_back(k);
+    return keys;
+}
+
 }  // namespace ocels

@@ -15,6 +15,7 @@ public:
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    std::vector<std::string> Keys() override;
 
     const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace ocels {
 
@@ -20,6 +21,8 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // Every stored key, sorted (the headless dump lists the stores).
+    virtual std::vector<std::string> Keys() = 0;
 };
 
 }  // namespace ocels

@@ -101,6 +101,7 @@ public:
     bool HasKey(std::string_view key) override { return Get(key).has_value(); }
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    std::vector<std::string> Keys() override;
 
 private:
     // Steps a bound statement to its end; on a damaged database the owner starts afresh.
@@ -258,6 +259,19 @@ void SqliteTable::DeleteKey(std::string_view key) {
 
 void SqliteTable::DeleteAll() {
     if (clear_) Run(clear_, "deleting every key of " + table_);
+}
+
+std::vector<std::string> SqliteTable::Keys() {
+    std::vector<std::string> keys;
+    if (!owner_.db) return keys;
+    std::string sql = "SELECT key FROM " + table_ + " ORDER BY key";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(owner_.db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return keys;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                          static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    sqlite3_finalize(st);
+    return keys;
 }
 
 PrefsDatabase::Impl::Opened PrefsDatabase::Impl::Open(std::string& why) {

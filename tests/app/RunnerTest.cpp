@@ -3,6 +3,7 @@
 #include "app/runner/ScenarioRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/store/PlayerPrefs.h"
 #include "rules/GlobalState.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,10 @@ protected:
         std::filesystem::create_directories(dir);
         GlobalState::ResetForTests();
         ScenarioRunner::RegisterCoreSteps();
-        Engine::RegisterScene("RunnerTest", [](Scene& s) { s.CreateObject("Thing").tag = "Player"; });
+        Engine::RegisterScene("RunnerTest", [](Scene& s) {
+            s.CreateObject("Thing").tag = "Player";
+            PlayerPrefs::SetInt("RUNNER_TEST", 3);
+        });
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Write(const std::string& name, const std::string& text) {
@@ -89,6 +93,7 @@ TEST_F(Runner, DumpShowsSceneStateAndObjects) {
     ASSERT_EQ(dump["objects"].size(), 1u);
     EXPECT_EQ(dump["objects"][0]["name"], "Thing");
     EXPECT_EQ(dump["objects"][0]["active"], true);
+    EXPECT_EQ(dump["preferences"]["plain"]["RUNNER_TEST"], 3);
 }
 
 }  // namespace
