@@ -80,8 +80,12 @@ Camera* Camera::main() {
     if (!Engine::Exists()) return nullptr;
     Scene* scene = Engine::Current().activeScene();
     if (!scene) return nullptr;
-    for (Camera* c : scene->FindObjectsOfType<Camera>())
-        if (c->enabled() && c->gameObject().CompareTag("MainCamera")) return c;
+    // Game code asks for the main camera often: look at the tag before any component.
+    for (const auto& o : scene->objects()) {
+        if (o->destroyed() || !o->activeInHierarchy() || !o->CompareTag("MainCamera")) continue;
+        for (Camera* c : o->GetComponents<Camera>())
+            if (c->enabled()) return c;
+    }
     return nullptr;
 }
 
