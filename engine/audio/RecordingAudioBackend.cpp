@@ -26,12 +26,16 @@ bool Matches(const AudioEvent& e, std::string_view group, std::string_view varia
 }
 }  // namespace
 
-void RecordingAudioBackend::OnPlay(const Voice& voice) {
-    events_.push_back(FromVoice(AudioEvent::Kind::Play, voice, voice.startTime));
+void RecordingAudioBackend::Add(AudioEvent e) {
+    if (maxEvents > 0 && events_.size() >= maxEvents)
+        events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(events_.size() / 2));
+    events_.push_back(std::move(e));
 }
 
+void RecordingAudioBackend::OnPlay(const Voice& voice) { Add(FromVoice(AudioEvent::Kind::Play, voice, voice.startTime)); }
+
 void RecordingAudioBackend::OnStop(const Voice& voice) {
-    events_.push_back(FromVoice(AudioEvent::Kind::Stop, voice, Time::timeAsDouble()));
+    Add(FromVoice(AudioEvent::Kind::Stop, voice, Time::timeAsDouble()));
 }
 
 std::vector<AudioEvent> RecordingAudioBackend::Plays(std::string_view group, std::string_view variation) const {

@@ -27,6 +27,9 @@ struct AudioEvent {
 
 class RecordingAudioBackend : public AudioBackend {
 public:
+    // A long headless run keeps only the newest events (the oldest half goes at the cap).
+    size_t maxEvents = 200000;
+
     void OnPlay(const Voice& voice) override;
     void OnStop(const Voice& voice) override;
     void OnClipAdded(const AudioClip& clip) override { addedClips_.push_back(clip.name); }
@@ -45,6 +48,8 @@ public:
     }
 
 private:
+    void Add(AudioEvent e);
+
     std::vector<AudioEvent> events_;
     std::vector<std::string> addedClips_;
 };
