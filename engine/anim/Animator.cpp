@@ -45,7 +45,7 @@ void Animator::Rebind() {
         const std::string& first = !layer.defaultState.empty() ? layer.defaultState
                                    : layer.states.empty()      ? kNoState
                                                                : layer.states.front().name;
-        if (!first.empty()) Enter(static_cast<int>(i), first, 0.0f, 0.0f);
+        if (!first.empty()) Enter(static_cast<int>(i), first, 0.0f, 0.0f, false);
     }
 }
 
@@ -118,7 +118,7 @@ float Animator::StateLength(const LayerRuntime& l) const {
     return len > 1e-6f ? len : 1e-6f;
 }
 
-void Animator::Enter(int layer, std::string_view state, float normalizedTime, float fade) {
+void Animator::Enter(int layer, std::string_view state, float normalizedTime, float fade, bool notify) {
     LayerRuntime& l = layers_[static_cast<size_t>(layer)];
     if (fade > 0.0f && !l.state.empty()) {
         l.fromState = l.state;
@@ -133,7 +133,7 @@ void Animator::Enter(int layer, std::string_view state, float normalizedTime, fl
     l.state = std::string(state);
     l.def = controller_ ? controller_->layers[static_cast<size_t>(layer)].FindState(state) : nullptr;
     l.time = static_cast<double>(normalizedTime) * StateLength(l);
-    if (onStateEnter) onStateEnter(layer, l.state);
+    if (notify && onStateEnter) onStateEnter(layer, l.state);
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {

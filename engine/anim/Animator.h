@@ -56,7 +56,8 @@ public:
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     // Off: disabling the animator (or its object) puts it back to its defaults.
     bool keepAnimatorStateOnDisable = false;
-    // Called after a layer enters a state (by Play, CrossFade or a transition).
+    // Called after a layer enters a state by Play, CrossFade or a transition (not when
+    // put back to its defaults, which may happen while the scene is torn down).
     std::function<void(int layer, const std::string& state)> onStateEnter;
 
     // Sets the state machine and puts every layer in its default state.
@@ -124,7 +125,7 @@ private:
     Parameter* FindParam(std::string_view name, AnimatorParameterType type, bool creating);
     const Parameter* FindParamConst(std::string_view name) const;
     bool Holds(const AnimatorCondition& c) const;
-    void Enter(int layer, std::string_view state, float normalizedTime, float fade);
+    void Enter(int layer, std::string_view state, float normalizedTime, float fade, bool notify = true);
     int LayerOf(std::string_view state) const;
     float StateLength(const LayerRuntime& l) const;
     void WarnOnce(const std::string& what) const;
