@@ -15,7 +15,8 @@ function(ocels_module name dir)
 endfunction()
 
 function(ocels_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # -Wrestrict gives false alarms on std::string in GCC 12 (bug 105329).
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-restrict)
   if(OCELS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,0 +1,23 @@
+#pragma once
+// The calendar as the player's device sees it (local time). Tests fix it to a moment.
+#include <ctime>
+#include <optional>
+
+namespace ocels {
+
+class Clock {
+public:
+    // Seconds since the epoch: the fixed moment when one is set, else now.
+    static std::time_t Now();
+    // The local calendar time of Now().
+    static std::tm LocalNow();
+    // Day of the year of Now(), 1 to 366.
+    static int DayOfYear();
+    // Makes Now() answer `moment` (tests); nothing goes back to the real clock.
+    static void SetFixed(std::optional<std::time_t> moment);
+
+private:
+    static inline std::optional<std::time_t> fixed_;
+};
+
+}  // namespace ocels
