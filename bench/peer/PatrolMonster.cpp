@@ -16,6 +16,8 @@ PatrolMonster::PatrolMonster(PeerCounters& counters, std::vector<glm::vec3> patr
 void PatrolMonster::Start() {
     agent_ = gameObject().GetComponent<NavMeshAgent>();
     player_ = scene().FindWithTag("Player");
+    // The world's geometry and the player; the monster's own layer is left out.
+    sightMask_ = LayerMask::GetMask("Default", "LocalPlayer");
     PickPatrolPoint();
     StartCoroutine(LookLoop());
 }
@@ -45,10 +47,9 @@ bool PatrolMonster::SeesPlayer() {
     if (!player_) return false;
     glm::vec3 eye = transform().position() + glm::vec3(0, settings_.eyeHeight, 0);
     glm::vec3 chest = player_->transform.position() + glm::vec3(0, settings_.chestHeight, 0);
-    static const LayerMask sightMask = LayerMask::GetMask("Default", "LocalPlayer");
     RaycastHit hit;
     counters_.raysCast++;
-    bool seen = Physics::Raycast(eye, chest - eye, settings_.sightRange, sightMask, hit) && hit.gameObject == player_;
+    bool seen = Physics::Raycast(eye, chest - eye, settings_.sightRange, sightMask_, hit) && hit.gameObject == player_;
     if (seen) counters_.raysSawPlayer++;
     return seen;
 }

@@ -4,6 +4,7 @@
 // heads for where they stand. Coming within reach counts a catch and blinds it a while.
 #include "bench/peer/PeerCounters.h"
 #include "engine/core/Component.h"
+#include "engine/physics/Layers.h"
 
 #include <glm/glm.hpp>
 
@@ -44,6 +45,7 @@ private:
     PatrolMonsterSettings settings_;
     NavMeshAgent* agent_ = nullptr;
     GameObject* player_ = nullptr;
+    LayerMask sightMask_;
     double blindUntil_ = -1;
 };
 
