@@ -1,0 +1,743 @@
+#include "engine/level/LevelParser.h"
+
+#include "engine/level/LevelLine.h"
+#include "engine/level/LevelMaterials.h"
+#include "engine/physics/Layers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace ocels {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Problem = LevelLine::Problem;
+[[noreturn]] void Fail(const std::string& message) { LevelLine::Fail(message); }
+
+constexpr int kMaxIncludeDepth = 16;
+constexpr float kEdgeSlack = 0.05f;  // how far a placed thing may sit outside its room
+
+std::string num(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+std::string at(const LevelSource& s) { return "line " + std::to_string(s.line); }
+std::string atFull(const LevelSource& s, const std::string& file) {
+    return s.file == file ? at(s) : s.file + ":" + std::to_string(s.line);
+}
+
+std::optional<WallSide> sideFromWord(std::string_view w) {
+    if (w == "north") return WallSide::North;
+    if (w == "south") return WallSide::South;
+    if (w == "east") return WallSide::East;
+    if (w == "west") return WallSide::West;
+    return std::nullopt;
+}
+
+WallSide side(LevelLine& l, std::string_view what) {
+    std::string_view w = l.Word(what);
+    auto s = sideFromWord(w);
+    if (!s) Fail("unknown " + std::string(what) + " " + LevelLine::Quote(w) + " (north, south, east or west)");
+    return *s;
+}
+
+bool readFile(const std::string& path, std::string& text, std::string& problem) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        problem = "cannot read the file (it does not exist or is not a file)";
+        return false;
+    }
+    auto size = fs::file_size(path, ec);
+    if (ec) {
+        problem = "cannot read the file";
+        return false;
+    }
+    if (size > LevelParser::kMaxFileBytes) {
+        problem = "the file is too large (" + std::to_string(size) + " bytes; at most " +
+                  std::to_string(LevelParser::kMaxFileBytes) + ")";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problem = "cannot read the file";
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// Where the coordinates of the statement being read are measured from.
+struct Frame {
+    glm::vec3 origin{0.0f};
+    LevelRoom* room = nullptr;
+};
+
+class Parser {
+public:
+    explicit Parser(LevelData& data) : d_(data) {}
+
+    void ParseTop(std::string_view text, const std::string& file) {
+        d_.file = file;
+        std::error_code ec;
+        auto canon = fs::weakly_canonical(file, ec);
+        if (!ec) includeStack_.push_back(canon.string());
+        ParseText(text, file);
+        Finish();
+    }
+
+private:
+    // --- lines --------------------------------------------------------------------------
+
+    void ParseText(std::string_view text, const std::string& file) {
+        int lineNo = 0;
+        size_t pos = 0;
+        roomIndex_.reset();  // a room block never spans files
+        while (pos <= text.size() && !Stopped()) {
+            size_t end = text.find('\n', pos);
+            if (end == std::string_view::npos) end = text.size();
+            std::string_view raw = text.substr(pos, end - pos);
+            pos = end + 1;
+            ++lineNo;
+            if (auto hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
+            LevelLine line(raw);
+            if (line.Keyword().empty()) {
+                if (end == text.size()) break;
+                continue;
+            }
+            source_ = {file, lineNo};
+            bool indented = raw.front() == ' ' || raw.front() == '\t';
+            try {
+                Statement(line, indented);
+            } catch (const Problem& p) {
+                Error(source_, p.what());
+            }
+            if (end == text.size()) break;
+        }
+        roomIndex_.reset();
+    }
+
+    void Statement(LevelLine& l, bool indented) {
+        const std::string kw(l.Keyword());
+        static const std::set<std::string, std::less<>> roomOnly = {"door", "arch", "hole"};
+        static const std::set<std::string, std::less<>> either = {"wall", "box", "stairs", "ramp", "object"};
+        if (!indented) roomIndex_.reset();
+        if (indented && !roomIndex_) Fail("indented line outside a room (only the lines of a room are indented)");
+        if (indented && !roomOnly.count(kw) && !either.count(kw))
+            Fail("'" + kw + "' cannot be inside a room (a room holds door, arch, hole, wall, box, stairs, ramp "
+                 "and object lines)");
+        if (!indented && roomOnly.count(kw)) Fail("'" + kw + "' belongs to a room: indent it under a room line");
+
+        Frame f = CurrentFrame();
+        if (kw == "level") Level(l);
+        else if (kw == "floors") Floors(l);
+        else if (kw == "navmesh") Navmesh(l);
+        else if (kw == "material") MaterialLine(l);
+        else if (kw == "exterior") Exterior(l);
+        else if (kw == "include") Include(l);
+        else if (kw == "kind") Kind(l);
+        else if (kw == "storey") Storey(l);
+        else if (kw == "room") Room(l);
+        else if (kw == "door" || kw == "arch") Door(l, *f.room, kw == "door");
+        else if (kw == "hole") Hole(l, *f.room);
+        else if (kw == "wall") Wall(l, f);
+        else if (kw == "box") Box(l, f);
+        else if (kw == "stairs" || kw == "ramp") Stairs(l, f, kw == "stairs");
+        else if (kw == "object") Object(l, f);
+        else
+            Fail("unknown statement " + LevelLine::Quote(kw) +
+                 " (level, floors, navmesh, material, exterior, include, kind, storey, room, door, arch, hole, "
+                 "wall, box, stairs, ramp, object)");
+    }
+
+    // Inside a room, coordinates start at the room's south-west corner on its storey's
+    // floor; outside, they are world coordinates.
+    Frame CurrentFrame() {
+        Frame f;
+        if (roomIndex_) {
+            f.room = &d_.rooms[*roomIndex_];
+            f.origin = {f.room->rect.x0, d_.FindStorey(f.room->storey)->base, f.room->rect.z0};
+        }
+        return f;
+    }
+
+    const LevelStorey* CurrentStorey() const { return storey_ ? d_.FindStorey(*storey_) : nullptr; }
+
+    // --- settings -----------------------------------------------------------------------
+
+    // Statements that may appear once: the first wins, a second is an error.
+    void Once(const std::string& what) {
+        auto [it, fresh] = once_.emplace(what, source_);
+        if (!fresh) Fail("'" + what + "' is given twice (first at " + atFull(it->second, source_.file) + ")");
+    }
+
+    void Level(LevelLine& l) {
+        Once("level");
+        d_.name = std::string(l.Word("the scene name"));
+        l.End();
+    }
+
+    void Floors(LevelLine& l) {
+        Once("floors");
+        float a = l.Number("floor1");
+        float b = l.Number("floor2");
+        l.End();
+        if (!(b > a)) Fail("floors: floor2 (" + num(b) + ") must be above floor1 (" + num(a) + ")");
+        d_.floors = glm::vec2(a, b);
+    }
+
+    void Navmesh(LevelLine& l) {
+        Once("navmesh");
+        auto& n = d_.navmesh;
+        struct Opt {
+            const char* word;
+            float* field;
+            float min, max;
+        };
+        const Opt opts[] = {{"radius", &n.agentRadius, 0.05f, 3.0f}, {"height", &n.agentHeight, 0.2f, 10.0f},
+                            {"climb", &n.agentMaxClimb, 0.0f, 2.0f},  {"slope", &n.agentMaxSlope, 1.0f, 89.0f},
+                            {"cell", &n.cellSize, 0.05f, 2.0f},       {"cellheight", &n.cellHeight, 0.05f, 2.0f}};
+        while (!l.AtEnd()) {
+            std::string_view w = l.Word("an option");
+            const Opt* o = nullptr;
+            for (const auto& c : opts)
+                if (w == c.word) o = &c;
+            if (!o)
+                Fail("unexpected " + LevelLine::Quote(w) +
+                     " in navmesh (it takes radius, height, climb, slope, cell, cellheight)");
+            float v = l.Number(o->word);
+            if (v < o->min || v > o->max)
+                Fail(std::string("navmesh ") + o->word + " " + num(v) + " is out of range (" + num(o->min) + " to " +
+                     num(o->max) + ")");
+            *o->field = v;
+        }
+    }
+
+    void MaterialLine(LevelLine& l) {
+        LevelMaterialDef m;
+        m.source = source_;
+        m.name = std::string(l.Word("the material name"));
+        if (LevelMaterials::FindBuiltIn(m.name)) Fail("material '" + m.name + "' is already defined (built in)");
+        for (const auto& other : d_.materials)
+            if (other.name == m.name)
+                Fail("material '" + m.name + "' is already defined at " + atFull(other.source, source_.file));
+        for (int i = 0; i < 3; ++i) {
+            static const char* names[] = {"red", "green", "blue"};
+            float c = l.Number(names[i]);
+            if (c < 0 || c > 1) Fail(std::string(names[i]) + " " + num(c) + " must lie between 0 and 1");
+            m.color[i] = c;
+        }
+        while (!l.AtEnd()) {
+            if (l.Accept("tile")) {
+                m.tile = l.Number("tile");
+                if (m.tile <= 0) Fail("tile must be above 0");
+            } else if (l.Accept("texture")) {
+                m.texture = std::string(l.Word("the texture name"));
+            } else if (l.Accept("shader")) {
+                m.shader = std::string(l.Word("the shader name"));
+            } else {
+                l.End("tile, texture, shader");
+            }
+        }
+        d_.materials.push_back(std::move(m));
+    }
+
+    void Exterior(LevelLine& l) {
+        Once("exterior");
+        d_.exteriorMaterial = MaterialName(l.Word("the material"));
+        l.End();
+    }
+
+    std::string MaterialName(std::string_view w) {
+        if (LevelMaterials::FindBuiltIn(w)) return std::string(w);
+        for (const auto& m : d_.materials)
+            if (m.name == w) return std::string(w);
+        Fail("unknown material " + LevelLine::Quote(w) + " (declare it with a material line, or use one of " +
+             LevelMaterials::BuiltInNames() + ")");
+    }
+
+    int LayerNumber(std::string_view w) {
+        int layer = Layers::NameToLayer(w);
+        if (layer < 0) Fail("unknown layer " + LevelLine::Quote(w));
+        return layer;
+    }
+
+    void Include(LevelLine& l) {
+        std::string rel(l.Word("the file to include"));
+        l.End();
+        if (includeStack_.size() >= static_cast<size_t>(kMaxIncludeDepth)) Fail("includes are nested too deeply");
+        fs::path path = fs::path(source_.file).parent_path() / rel;
+        std::error_code ec;
+        std::string canon = fs::weakly_canonical(path, ec).string();
+        if (ec) canon = path.string();
+        if (std::find(includeStack_.begin(), includeStack_.end(), canon) != includeStack_.end())
+            Fail("'" + rel + "' includes itself (directly or through other files)");
+        std::string text, problem;
+        if (!readFile(path.string(), text, problem)) Fail("cannot include '" + rel + "': " + problem);
+        LevelSource back = source_;
+        includeStack_.push_back(canon);
+        ParseText(text, path.string());
+        includeStack_.pop_back();
+        source_ = back;
+    }
+
+    // --- objects ------------------------------------------------------------------------
+
+    // Sets one key=value of an object (or of a kind's defaults).
+    void ApplyKey(LevelObject& o, std::string_view key, std::string_view value, bool forKind) {
+        std::string k(key), v(value);
+        if (v.empty()) Fail("'" + k + "' needs a value (" + k + "=...)");
+        if (k == "name") {
+            if (forKind) Fail("a kind cannot give a name: every object needs its own");
+            o.name = v;
+        } else if (k == "tag") {
+            o.tag = v;
+        } else if (k == "layer") {
+            o.layer = LayerNumber(v);
+        } else if (k == "parent") {
+            if (forKind) Fail("a kind cannot give a parent");
+            o.parent = v;
+        } else if (k == "active") {
+            if (v != "true" && v != "false") Fail("active must be true or false, not " + LevelLine::Quote(v));
+            o.active = v == "true";
+        } else if (k == "shape") {
+            if (v != "box" && v != "sphere" && v != "cylinder" && v != "capsule" && v != "none")
+                Fail("unknown shape " + LevelLine::Quote(v) + " (box, sphere, cylinder, capsule or none)");
+            o.shape = v == "none" ? "" : v;
+        } else if (k == "size") {
+            o.size = SizeValue(v);
+        } else if (k == "mat") {
+            o.material = MaterialName(v);
+        } else if (k == "collider") {
+            if (v != "solid" && v != "trigger" && v != "none")
+                Fail("unknown collider " + LevelLine::Quote(v) + " (solid, trigger or none)");
+            o.collider = v == "none" ? "" : v;
+        } else {
+            o.properties[k] = v;
+        }
+    }
+
+    glm::vec3 SizeValue(const std::string& v) {
+        glm::vec3 s;
+        std::string_view rest = v;
+        for (int i = 0; i < 3; ++i) {
+            size_t comma = rest.find(',');
+            std::string_view part = rest.substr(0, comma);
+            auto n = LevelLine::ToNumber(part);
+            if (!n || *n <= 0 || *n > 100 || (i < 2 && comma == std::string_view::npos))
+                Fail("size must be three positive numbers like 0.4,0.3,0.4, not " + LevelLine::Quote(v));
+            s[i] = *n;
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        if (!rest.empty()) Fail("size must be three positive numbers like 0.4,0.3,0.4, not " + LevelLine::Quote(v));
+        return s;
+    }
+
+    // Reads `key=value`, `at X Y Z`, `rot YAW` and `inactive` items into `o`.
+    void ObjectItems(LevelLine& l, LevelObject& o, bool forKind, bool* hasPosition) {
+        std::set<std::string> given;
+        while (!l.AtEnd()) {
+            std::string_view w = l.Word("an item");
+            if (w == "at" && !forKind) {
+                o.position.x = l.Number("x");
+                o.position.y = l.Number("y");
+                o.position.z = l.Number("z");
+                if (hasPosition) *hasPosition = true;
+                continue;
+            }
+            if (w == "rot" && !forKind) {
+                o.yaw = l.Number("the yaw");
+                continue;
+            }
+            if (w == "inactive") {
+                o.active = false;
+                continue;
+            }
+            size_t eq = w.find('=');
+            if (eq == std::string_view::npos || eq == 0)
+                Fail("unexpected " + LevelLine::Quote(w) + " in " + std::string(l.Keyword()) +
+                     (forKind ? " (it takes key=value items and inactive)"
+                              : " (it takes key=value items, at X Y Z, rot YAW and inactive)"));
+            std::string key(w.substr(0, eq));
+            if (!given.insert(key).second) Fail("key '" + key + "' is given twice");
+            ApplyKey(o, key, w.substr(eq + 1), forKind);
+        }
+    }
+
+    void Kind(LevelLine& l) {
+        std::string kind(l.Word("the kind"));
+        auto [it, fresh] = kinds_.emplace(kind, KindDefaults{});
+        if (!fresh) Fail("kind '" + kind + "' is already declared at " + atFull(it->second.source, source_.file));
+        it->second.source = source_;
+        try {
+            ObjectItems(l, it->second.object, true, nullptr);
+        } catch (const Problem&) {
+            kinds_.erase(it);
+            throw;
+        }
+    }
+
+    void Object(LevelLine& l, const Frame& f) {
+        std::string kind(l.Word("the kind"));
+        LevelObject o;
+        if (auto k = kinds_.find(kind); k != kinds_.end()) o = k->second.object;
+        o.kind = kind;
+        o.source = source_;
+        bool hasPosition = false;
+        ObjectItems(l, o, false, &hasPosition);
+        if (!o.collider.empty() && o.shape.empty()) Fail("collider=" + o.collider + " needs a shape (shape=box, ...)");
+        if (!o.parent.empty()) {
+            if (!objectNames_.count(o.parent) || doorwayNames_.count(o.parent))
+                Fail("parent '" + o.parent + "' is not an object declared above");
+        } else {
+            o.position += f.origin;
+            if (f.room) {
+                o.room = f.room->name;
+                if (!Inside(f.room->rect, o.position.x, o.position.z))
+                    Fail("object at " + num(o.position.x - f.origin.x) + " " + num(o.position.z - f.origin.z) +
+                         " lies outside room '" + f.room->name + "' (0.." + num(f.room->rect.Width()) + " by 0.." +
+                         num(f.room->rect.Depth()) + ")");
+            }
+        }
+        if (o.name.empty()) o.name = AutoName(kind);
+        ClaimObjectName(o.name);
+        d_.objects.push_back(std::move(o));
+    }
+
+    std::string AutoName(const std::string& kind) {
+        int& n = autoNames_[kind];
+        std::string name;
+        do name = kind + "_" + std::to_string(++n);
+        while (objectNames_.count(name));
+        return name;
+    }
+
+    void ClaimObjectName(const std::string& name) {
+        auto [it, fresh] = objectNames_.emplace(name, source_);
+        if (!fresh)
+            Fail("object name '" + name + "' is already used at " + atFull(it->second, source_.file) +
+                 " (object names are unique)");
+    }
+
+    static bool Inside(const LevelRect& r, float x, float z) {
+        return x >= r.x0 - kEdgeSlack && x <= r.x1 + kEdgeSlack && z >= r.z0 - kEdgeSlack && z <= r.z1 + kEdgeSlack;
+    }
+
+    // --- storeys and rooms --------------------------------------------------------------
+
+    void Storey(LevelLine& l) {
+        int index = l.Integer("the storey number", 0, 99);
+        if (l.AtEnd()) {
+            if (!d_.FindStorey(index))
+                Fail("storey " + std::to_string(index) + " is not declared yet: give its base and height");
+            storey_ = index;
+            return;
+        }
+        if (const LevelStorey* old = d_.FindStorey(index))
+            Fail("storey " + std::to_string(index) + " is already declared at " + atFull(old->source, source_.file) +
+                 " (write just 'storey " + std::to_string(index) + "' to go back to it)");
+        LevelStorey s;
+        s.index = index;
+        s.source = source_;
+        bool base = false, height = false;
+        while (!l.AtEnd()) {
+            if (l.Accept("base")) {
+                s.base = l.Number("base");
+                base = true;
+            } else if (l.Accept("height")) {
+                s.height = l.Number("height");
+                height = true;
+            } else if (l.Accept("slab")) {
+                s.slab = l.Number("slab");
+            } else {
+                l.End("base, height, slab");
+            }
+        }
+        if (!base || !height) Fail("storey " + std::to_string(index) + " needs base Y and height H");
+        if (s.height < 1.0f) Fail("storey height " + num(s.height) + " is too low (at least 1)");
+        if (s.slab <= 0.0f || s.slab > 2.0f) Fail("slab " + num(s.slab) + " must lie above 0 and at most 2");
+        d_.storeys.push_back(s);
+        storey_ = index;
+    }
+
+    LevelRect Rect(LevelLine& l, const glm::vec3& origin, const char* what) {
+        LevelRect r;
+        r.x0 = l.Number("x0") + origin.x;
+        r.z0 = l.Number("z0") + origin.z;
+        r.x1 = l.Number("x1") + origin.x;
+        r.z1 = l.Number("z1") + origin.z;
+        if (!(r.x1 > r.x0)) Fail(std::string(what) + " has no area (x1 must be above x0)");
+        if (!(r.z1 > r.z0)) Fail(std::string(what) + " has no area (z1 must be above z0)");
+        return r;
+    }
+
+    void Room(LevelLine& l) {
+        const LevelStorey* s = CurrentStorey();
+        if (!s) Fail("room comes before any storey line");
+        LevelRoom r;
+        r.source = source_;
+        r.storey = s->index;
+        r.name = std::string(l.Word("the room name"));
+        if (auto it = roomNames_.find(r.name); it != roomNames_.end())
+            Fail("room name '" + r.name + "' is already used at " + atFull(it->second, source_.file));
+        r.rect = Rect(l, {}, "room");
+        r.floorMaterial = "wood";
+        r.wallMaterial = "wallpaper";
+        while (!l.AtEnd()) {
+            if (l.Accept("floor")) r.floorMaterial = MaterialName(l.Word("the floor material"));
+            else if (l.Accept("walls")) r.wallMaterial = MaterialName(l.Word("the wall material"));
+            else if (l.Accept("ceiling")) r.ceilingMaterial = MaterialName(l.Word("the ceiling material"));
+            else if (l.Accept("nofloor")) r.hasFloor = false;
+            else if (l.Accept("open")) r.openSides.push_back(side(l, "side"));
+            else l.End("floor, walls, ceiling, nofloor, open");
+        }
+        roomNames_.emplace(r.name, source_);
+        d_.rooms.push_back(std::move(r));
+        roomIndex_ = d_.rooms.size() - 1;
+    }
+
+    static float WallLength(const LevelRoom& r, WallSide s) {
+        return s == WallSide::North || s == WallSide::South ? r.rect.Width() : r.rect.Depth();
+    }
+
+    void Door(LevelLine& l, LevelRoom& room, bool door) {
+        LevelDoorway dw;
+        dw.source = source_;
+        dw.door = door;
+        dw.side = side(l, "side");
+        dw.offset = l.Number("the offset");
+        if (!door) dw.width = l.Number("the width");
+        while (!l.AtEnd()) {
+            if (l.Accept("width")) dw.width = l.Number("the width");
+            else if (l.Accept("height")) dw.height = l.Number("the height");
+            else if (door && l.Accept("name")) dw.name = std::string(l.Word("the name"));
+            else l.End(door ? "width, height, name" : "height");
+        }
+        const LevelStorey* s = d_.FindStorey(room.storey);
+        float length = WallLength(room, dw.side);
+        if (dw.width < 0.5f) Fail("a doorway must be at least 0.5 wide");
+        if (dw.height < 1.0f || dw.height > s->height)
+            Fail("doorway height " + num(dw.height) + " must lie between 1 and the storey height " + num(s->height));
+        if (dw.offset - dw.width / 2 < 0.1f || dw.offset + dw.width / 2 > length - 0.1f)
+            Fail(std::string(door ? "door" : "arch") + " at " + num(dw.offset) + " (width " + num(dw.width) +
+                 ") does not fit the " + SideName(dw.side) + " wall of '" + room.name + "' (length " + num(length) +
+                 ")");
+        if (door) {
+            if (dw.name.empty()) dw.name = "Doorway_" + room.name + "_" + std::to_string(++doorCount_[room.name]);
+            ClaimObjectName(dw.name);
+            doorwayNames_.insert(dw.name);
+        }
+        room.doorways.push_back(std::move(dw));
+    }
+
+    static std::string SideName(WallSide s) {
+        switch (s) {
+            case WallSide::North: return "north";
+            case WallSide::South: return "south";
+            case WallSide::East: return "east";
+            case WallSide::West: return "west";
+        }
+        return "?";
+    }
+
+    void Hole(LevelLine& l, LevelRoom& room) {
+        LevelRect h = Rect(l, {room.rect.x0, 0, room.rect.z0}, "hole");
+        l.End();
+        if (h.x0 < room.rect.x0 - 1e-3f || h.z0 < room.rect.z0 - 1e-3f || h.x1 > room.rect.x1 + 1e-3f ||
+            h.z1 > room.rect.z1 + 1e-3f)
+            Fail("hole reaches outside room '" + room.name + "'");
+        room.holes.push_back(h);
+    }
+
+    // --- geometry -----------------------------------------------------------------------
+
+    // A wall in a room reaches its ceiling unless told otherwise.
+    float DefaultHeight(const Frame& f) const {
+        return f.room ? d_.FindStorey(f.room->storey)->height : 3.0f;
+    }
+
+    void Wall(LevelLine& l, const Frame& f) {
+        LevelWall w;
+        w.source = source_;
+        w.a = {l.Number("x0") + f.origin.x, l.Number("z0") + f.origin.z};
+        w.b = {l.Number("x1") + f.origin.x, l.Number("z1") + f.origin.z};
+        w.material = MaterialName(l.Word("the material"));
+        w.height = DefaultHeight(f);
+        w.base = f.origin.y;
+        while (!l.AtEnd()) {
+            if (l.Accept("height")) w.height = l.Number("the height");
+            else if (l.Accept("base")) w.base = f.origin.y + l.Number("the base");
+            else if (l.Accept("thick")) w.thickness = l.Number("the thickness");
+            else l.End("height, base, thick");
+        }
+        if (glm::length(w.b - w.a) < 0.01f) Fail("wall has no length");
+        if (w.height <= 0.0f) Fail("wall height must be above 0");
+        if (w.thickness <= 0.0f) Fail("wall thickness must be above 0");
+        d_.walls.push_back(std::move(w));
+    }
+
+    void Box(LevelLine& l, const Frame& f) {
+        LevelBox b;
+        b.source = source_;
+        for (int i = 0; i < 3; ++i) b.min[i] = l.Number(i == 0 ? "x0" : i == 1 ? "y0" : "z0") + f.origin[i];
+        for (int i = 0; i < 3; ++i) b.max[i] = l.Number(i == 0 ? "x1" : i == 1 ? "y1" : "z1") + f.origin[i];
+        b.material = MaterialName(l.Word("the material"));
+        while (!l.AtEnd()) {
+            if (l.Accept("rot")) b.yaw = l.Number("the yaw");
+            else if (l.Accept("layer")) b.layer = LayerNumber(l.Word("the layer"));
+            else if (l.Accept("nocollide")) b.collide = false;
+            else if (l.Accept("ceiling")) b.ceiling = true;
+            else l.End("rot, layer, nocollide, ceiling");
+        }
+        static const char* axes[] = {"x", "y", "z"};
+        for (int i = 0; i < 3; ++i)
+            if (!(b.max[i] > b.min[i]))
+                Fail(std::string("box has no volume (") + axes[i] + "1 must be above " + axes[i] + "0)");
+        d_.boxes.push_back(std::move(b));
+    }
+
+    void Stairs(LevelLine& l, const Frame& f, bool withSteps) {
+        LevelStairs s;
+        s.source = source_;
+        s.rect = Rect(l, f.origin, withSteps ? "stairs" : "ramp");
+        s.rises = side(l, "direction");
+        s.rise = l.Number("the rise");
+        s.material = MaterialName(l.Word("the material"));
+        s.base = f.origin.y;
+        bool stepsGiven = false;
+        while (!l.AtEnd()) {
+            if (withSteps && l.Accept("steps")) {
+                s.steps = l.Integer("the number of steps", 1, 200);
+                stepsGiven = true;
+            } else if (l.Accept("base")) {
+                s.base = f.origin.y + l.Number("the base");
+            } else {
+                l.End(withSteps ? "steps, base" : "base");
+            }
+        }
+        if (s.rise <= 0.0f) Fail(std::string(withSteps ? "stairs" : "ramp") + " need a rise above 0");
+        float run = s.rises == WallSide::North || s.rises == WallSide::South ? s.rect.Depth() : s.rect.Width();
+        if (s.rise > run)
+            Fail(std::string(withSteps ? "stairs" : "ramp") + " steeper than 45 degrees (rise " + num(s.rise) +
+                 " over " + num(run) + ")");
+        if (withSteps && !stepsGiven) s.steps = std::max(1, static_cast<int>(std::ceil(s.rise / 0.2f - 1e-3f)));
+        if (f.room && (s.rect.x0 < f.room->rect.x0 - 1e-3f || s.rect.x1 > f.room->rect.x1 + 1e-3f ||
+                       s.rect.z0 < f.room->rect.z0 - 1e-3f || s.rect.z1 > f.room->rect.z1 + 1e-3f))
+            Fail(std::string(withSteps ? "stairs reach" : "ramp reaches") + " outside room '" + f.room->name + "'");
+        d_.stairs.push_back(std::move(s));
+    }
+
+    // --- whole-file checks ----------------------------------------------------------------
+
+    // A doorway as a stretch of one wall line of a storey.
+    struct WallStretch {
+        int storey;
+        bool alongX;   // the wall runs along x (a north or south wall)
+        float line;    // its z (or x)
+        float lo, hi;  // the opening along the wall
+        const LevelDoorway* doorway;
+    };
+
+    void Finish() {
+        if (Stopped()) return;
+        if (d_.name.empty()) Error({d_.file, 0}, "no 'level NAME' line: every level file names its scene");
+        std::vector<WallStretch> openings;
+        for (const auto& r : d_.rooms)
+            for (const auto& dw : r.doorways) {
+                WallStretch w{r.storey, dw.side == WallSide::North || dw.side == WallSide::South, 0, 0, 0, &dw};
+                float start = w.alongX ? r.rect.x0 : r.rect.z0;
+                w.line = dw.side == WallSide::North ? r.rect.z1
+                         : dw.side == WallSide::South ? r.rect.z0
+                         : dw.side == WallSide::East  ? r.rect.x1
+                                                      : r.rect.x0;
+                w.lo = start + dw.offset - dw.width / 2;
+                w.hi = start + dw.offset + dw.width / 2;
+                openings.push_back(w);
+            }
+        for (size_t i = 0; i < openings.size(); ++i)
+            for (size_t j = 0; j < i; ++j) {
+                const auto& a = openings[i];
+                const auto& b = openings[j];
+                if (a.storey != b.storey || a.alongX != b.alongX || std::fabs(a.line - b.line) > 1e-3f) continue;
+                if (a.lo < b.hi - 1e-3f && b.lo < a.hi - 1e-3f)
+                    Error(a.doorway->source, "doorway overlaps the doorway at " +
+                                                 atFull(b.doorway->source, a.doorway->source.file) +
+                                                 " (declare a shared doorway in one room only)");
+            }
+    }
+
+    // --- errors -------------------------------------------------------------------------
+
+    void Error(const LevelSource& s, const std::string& message) {
+        if (Stopped()) return;
+        if (d_.errors.size() + 1 == LevelParser::kMaxErrors) {
+            d_.errors.push_back({s.file, s.line, "too many errors; stopping here"});
+            return;
+        }
+        d_.errors.push_back({s.file, s.line, message});
+    }
+    bool Stopped() const { return d_.errors.size() >= LevelParser::kMaxErrors; }
+
+    struct KindDefaults {
+        LevelObject object;
+        LevelSource source;
+    };
+
+    LevelData& d_;
+    LevelSource source_;
+    std::optional<int> storey_;
+    std::optional<size_t> roomIndex_;
+    std::map<std::string, LevelSource> once_;
+    std::map<std::string, LevelSource> roomNames_;
+    std::map<std::string, LevelSource> objectNames_;
+    std::set<std::string> doorwayNames_;
+    std::map<std::string, KindDefaults> kinds_;
+    std::map<std::string, int> autoNames_;
+    std::map<std::string, int> doorCount_;
+    std::vector<std::string> includeStack_;
+};
+
+}  // namespace
+
+LevelData LevelParser::ParseText(std::string_view text, const std::string& fileName) {
+    LevelData data;
+    Parser(data).ParseTop(text, fileName);
+    return data;
+}
+
+LevelData LevelParser::ParseFile(const std::string& path) {
+    std::string text, problem;
+    if (!readFile(path, text, problem)) {
+        LevelData data;
+        data.file = path;
+        data.errors.push_back({path, 0, problem});
+        return data;
+    }
+    return ParseText(text, path);
+}
+
+std::optional<std::string> LevelParser::ReadLevelName(const std::string& path) {
+    std::string text, problem;
+    if (!readFile(path, text, problem)) return std::nullopt;
+    std::istringstream in(text);
+    std::string raw;
+    while (std::getline(in, raw)) {
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+        LevelLine line(raw);
+        if (line.Keyword() == "level") {
+            if (line.Remaining() != 1) return std::nullopt;
+            return std::string(line.Peek());
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace ocels
