@@ -1,5 +1,6 @@
 #include "rules/GameSettings.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/store/PlayerPrefs.h"
 #include "rules/GlobalState.h"
 #include "rules/ServiceSeams.h"
@@ -13,7 +14,8 @@ void GameSettings::Start() {
     ServiceSeams::SetScreenFadeIn(false);
     ServiceSeams::SetScreenFadeIn(true);
 
-    ServiceSeams::SetVolumes(GlobalState::MusicVolume());
+    Audio::SetMasterVolume(GlobalState::MusicVolume());
+    Audio::SetPlaylistMasterVolume(GlobalState::MusicVolume());
     GlobalState::Sensitivity();  // fills the cache before the task reads it
 
     GlobalState::wasChased = false;

@@ -76,12 +76,13 @@ TEST_F(GameSettingsTest, VolumeIsTheCachedMusicVolume) {
     PlayerPrefs::SetFloat("musicVolume", 0.8f);
     StartLevel();
     // The cache starts at 0.3 on every launch, so the stored value is not used.
-    EXPECT_EQ(masterVolume, std::vector<float>{0.3f});
-    EXPECT_EQ(playlistVolume, std::vector<float>{0.3f});
+    EXPECT_EQ(Audio::masterVolume(), 0.3f);
+    EXPECT_EQ(Audio::playlistMasterVolume(), 0.3f);
 
     GlobalState::musicVolume.reset();
     StartLevel();
-    EXPECT_EQ(masterVolume.back(), 0.8f);
+    EXPECT_EQ(Audio::masterVolume(), 0.8f);
+    EXPECT_EQ(Audio::playlistMasterVolume(), 0.8f);
 }
 
 TEST_F(GameSettingsTest, StoredSensitivityReachesBothAxesHalfASecondIn) {

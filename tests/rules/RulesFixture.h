@@ -1,7 +1,8 @@
 #pragma once
 // A live engine plus fresh global state for the rules' tests: memory preference stores,
-// GlobalState at its initial values, a recording analytics service and the service slots
-// recording what they were given.
+// GlobalState at its initial values, a recording analytics service, the audio package at
+// its defaults and the fader slot recording what it was given.
+#include "engine/audio/Audio.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/store/MemoryPrefs.h"
 #include "rules/GlobalState.h"
@@ -18,18 +19,17 @@ protected:
         GlobalState::ResetForTests();
         ServiceSeams::Reset();
         ServiceSeams::screenFadeIn = [this](bool v) { fadeIn.push_back(v); };
-        ServiceSeams::masterVolume = [this](float v) { masterVolume.push_back(v); };
-        ServiceSeams::playlistVolume = [this](float v) { playlistVolume.push_back(v); };
+        Audio::Reset();
     }
     ~RulesTest() override {
         ServiceSeams::Reset();
         GlobalState::ResetForTests();
+        Audio::Reset();
     }
 
     ScopedMemoryPrefs prefs;
     FakeAnalytics analytics;
     std::vector<bool> fadeIn;
-    std::vector<float> masterVolume, playlistVolume;
 };
 
 }  // namespace ocels::test
