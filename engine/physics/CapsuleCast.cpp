@@ -30,9 +30,7 @@ struct NearestHit : btCollisionWorld::ConvexResultCallback {
         m_closestHitFraction = r.m_hitFraction;
         object = r.m_hitCollisionObject;
         normal = n;
-        point = r.m_hitPointLocal;
-        // Concave shapes report their point in the mesh's own space.
-        if (object->getCollisionShape()->isConcave()) point = object->getWorldTransform() * point;
+        point = r.m_hitPointLocal;  // in world space despite the name
         return m_closestHitFraction;
     }
 
