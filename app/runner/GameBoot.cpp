@@ -1,6 +1,7 @@
 #include "app/runner/GameBoot.h"
 
 #include "app/runner/ScenarioRunner.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
@@ -91,6 +92,7 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     AnalyticsService::SetCurrent(impl_->analytics.get());
     s_analytics = impl_->analytics.get();
     Localization::Load(Localization::AssetsDir() + "/i18n/en.json");
+    if (Engine::Exists()) Engine::Current().onLateFrame.push_back([] { Audio::Update(); });
     registerScenes();
     registerSteps();
 }

@@ -150,6 +150,7 @@ void Engine::Step(float dt) {
         s->RunAfterUpdate(t.deltaTime);
         s->RunTasks();
         s->RunLateUpdate();
+        for (auto& f : onLateFrame) f();
         if (onRender) onRender(*s);
         s->RunEndOfFrame();
         s->FlushDestroyed();

@@ -59,6 +59,7 @@ public:
     // Front-end hooks.
     std::function<void()> onInput;                  // fills Input before the frame
     std::function<void(Scene&)> onRender;           // draws the scene
+    std::vector<std::function<void()>> onLateFrame;  // process-wide services, after LateUpdate (audio)
     std::vector<std::function<void(Scene&)>> onSceneLoaded;
 
     // The window gained or lost focus: every active component hears it.
