@@ -22,8 +22,11 @@ struct QueryFilter {
     bool Accept(const btBroadphaseProxy* proxy) const {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         ColliderBody* b = BodyOf(obj);
-        if (!b || !(mask >> (b->layer & 31) & 1u) || (b->trigger && !triggers)) return false;
-        return !excluded || std::find(excluded->begin(), excluded->end(), obj) == excluded->end();
+        return b && Accept(*b);
+    }
+    bool Accept(const ColliderBody& b) const {
+        if (!(mask >> (b.layer & 31) & 1u) || (b.trigger && !triggers)) return false;
+        return !excluded || std::find(excluded->begin(), excluded->end(), b.body.get()) == excluded->end();
     }
 };
 
@@ -34,7 +37,9 @@ QueryFilter filterFor(LayerMask mask, QueryTriggerInteraction triggers) {
 // A ray that starts inside a shape reports it at fraction 0; such hits are skipped.
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
     ClosestRay(const btVector3& from, const btVector3& to, QueryFilter f)
-        : ClosestRayResultCallback(from, to), filter(f) {}
+        : ClosestRayResultCallback(from, to), filter(f) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // tighter than the default
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         if (r.m_hitFraction <= 0) return m_closestHitFraction;
@@ -43,8 +48,85 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
     QueryFilter filter;
 };
 
+// The closest hit along a ray. Boxes and spheres (the level's walls and most props) are
+// tested exactly in closed form, several times cheaper than Bullet's general convex ray
+// test; other shapes go through Bullet.
+struct ClosestHit {
+    ClosestHit(const btVector3& from, const btVector3& to, QueryFilter f) : from(from), to(to), filter(f) {}
+
+    void Test(const ColliderBody& b) {
+        if (!filter.Accept(b)) return;
+        const btCollisionObject* obj = b.body.get();
+        const btCollisionShape* shape = obj->getCollisionShape();
+        const btTransform& tr = obj->getWorldTransform();
+        switch (shape->getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE: Box(obj, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), tr); break;
+            case SPHERE_SHAPE_PROXYTYPE: Sphere(obj, static_cast<const btSphereShape*>(shape)->getRadius(), tr); break;
+            default: General(b.body.get(), shape, tr); break;
+        }
+    }
+
+    // Slab test in the box's own frame. A ray that starts inside does not hit.
+    void Box(const btCollisionObject* obj, const btVector3& half, const btTransform& tr) {
+        btTransform inv = tr.inverse();
+        btVector3 o = inv(from), d = inv.getBasis() * (to - from);
+        btScalar enter = -BT_LARGE_FLOAT, exit = BT_LARGE_FLOAT;
+        int axis = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (btFabs(d[i]) < SIMD_EPSILON) {
+                if (o[i] < -half[i] || o[i] > half[i]) return;
+                continue;
+            }
+            btScalar t1 = (-half[i] - o[i]) / d[i], t2 = (half[i] - o[i]) / d[i];
+            if (t1 > t2) std::swap(t1, t2);
+            if (t1 > enter) {
+                enter = t1;
+                axis = i;
+            }
+            exit = std::min(exit, t2);
+            if (enter > exit) return;
+        }
+        if (axis < 0 || enter <= 0 || enter >= closest) return;
+        btVector3 n(0, 0, 0);
+        n[axis] = d[axis] > 0 ? -1 : 1;
+        Record(obj, enter, tr.getBasis() * n);
+    }
+
+    void Sphere(const btCollisionObject* obj, btScalar r, const btTransform& tr) {
+        btVector3 d = to - from, m = from - tr.getOrigin();
+        btScalar a = d.length2(), b = m.dot(d), c = m.length2() - r * r;
+        if (c <= 0 || b > 0) return;  // starts inside, or heads away
+        btScalar disc = b * b - a * c;
+        if (disc < 0) return;
+        btScalar t = (-b - btSqrt(disc)) / a;
+        if (t <= 0 || t >= closest) return;
+        Record(obj, t, (m + d * t).normalized());
+    }
+
+    void General(btCollisionObject* obj, const btCollisionShape* shape, const btTransform& tr) {
+        ClosestRay single(from, to, filter);
+        single.m_closestHitFraction = closest;
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), obj, shape, tr, single);
+        if (single.hasHit() && single.m_closestHitFraction < closest)
+            Record(single.m_collisionObject, single.m_closestHitFraction, single.m_hitNormalWorld);
+    }
+
+    void Record(const btCollisionObject* obj, btScalar t, const btVector3& n) {
+        closest = t;
+        hitObject = obj;
+        normal = n;
+    }
+
+    btVector3 from, to;
+    QueryFilter filter;
+    btScalar closest = 1;
+    const btCollisionObject* hitObject = nullptr;
+    btVector3 normal{0, 0, 0};
+};
+
 struct AllRay : btCollisionWorld::RayResultCallback {
-    AllRay(QueryFilter f) : filter(f) {}
+    AllRay(QueryFilter f) : filter(f) { m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; }
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accept(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         if (r.m_hitFraction <= 0) return m_closestHitFraction;
@@ -123,10 +205,17 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     if (!segment(direction, maxDistance, dir)) return false;
     impl_->EnsureSynced();
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
-    ClosestRay cb(from, to, filterFor(layerMask, triggers));
-    impl_->world.rayTest(from, to, cb);
-    if (!cb.hasHit()) return false;
-    fill(hit, cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * maxDistance);
+    ClosestHit cb(from, to, filterFor(layerMask, triggers));
+    btVector3 delta = to - from;
+    impl_->staticTree.Walk(from, delta, cb.closest, [&](const ColliderBody* b) { cb.Test(*b); });
+    // Moving bodies are few (the player, monsters, props in motion): their bounds first.
+    btVector3 inv = StaticBvh::Inverse(delta);
+    for (const ColliderBody* b : impl_->moving) {
+        const btBroadphaseProxy* p = b->body->getBroadphaseHandle();
+        if (StaticBvh::Crosses(p->m_aabbMin, p->m_aabbMax, from, inv, cb.closest)) cb.Test(*b);
+    }
+    if (!cb.hitObject) return false;
+    fill(hit, cb.hitObject, from.lerp(to, cb.closest), cb.normal, cb.closest * maxDistance);
     return true;
 }
 

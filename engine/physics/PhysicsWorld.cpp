@@ -99,13 +99,17 @@ void PhysicsWorld::Impl::Insert(ColliderBody& b) {
     if (b.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body.setCollisionFlags(flags);
     world.addRigidBody(&body, static_cast<int>(1u << (b.layer & 31)), -1);
+    ++(b.mode == BodyMode::Static ? staticChanges : movingChanges);
     if (b.mode == BodyMode::Dynamic) {
         if (!b.rigidbody->useGravity()) body.setGravity(btVector3(0, 0, 0));
         body.activate(true);
     }
 }
 
-void PhysicsWorld::Impl::Extract(ColliderBody& b) { world.removeRigidBody(b.body.get()); }
+void PhysicsWorld::Impl::Extract(ColliderBody& b) {
+    world.removeRigidBody(b.body.get());
+    ++(b.mode == BodyMode::Static ? staticChanges : movingChanges);
+}
 
 void PhysicsWorld::Impl::ApplyMode(ColliderBody& b) {
     Extract(b);
@@ -276,6 +280,23 @@ void PhysicsWorld::Impl::SyncAll(float stepDt) {
 
 void PhysicsWorld::Impl::EnsureSynced() {
     if (querySyncFrame != Time::frameCount()) SyncAll(0);
+    // The level's geometry changes rarely (loading, a door that starts to move): only then
+    // is the tree rebuilt, and Bullet's own broadphase tree with it, which bodies added
+    // one by one leave lopsided.
+    if (staticChanges > 0) {
+        broadphase.optimize();
+        std::vector<ColliderBody*> statics;
+        for (auto* b : bodies)
+            if (b->mode == BodyMode::Static) statics.push_back(b);
+        staticTree.Build(statics);
+        staticChanges = 0;
+    }
+    if (movingChanges > 0) {
+        moving.clear();
+        for (auto* b : bodies)
+            if (b->mode != BodyMode::Static) moving.push_back(b);
+        movingChanges = 0;
+    }
 }
 
 void PhysicsWorld::SyncTransforms() { impl_->SyncAll(0); }

@@ -2,6 +2,7 @@
 // Engine-private: the Bullet objects behind a collider. Only engine/physics includes this.
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

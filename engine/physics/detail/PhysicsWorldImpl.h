@@ -2,6 +2,7 @@
 // Engine-private: the Bullet world behind PhysicsWorld, shared by its source files.
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/BulletBody.h"
+#include "engine/physics/detail/StaticBvh.h"
 
 #include <limits>
 #include <map>
@@ -50,6 +51,11 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> rigidbodies;
     std::map<std::pair<uint64_t, uint64_t>, detail::TriggerContact> contacts;
     uint64_t querySyncFrame = std::numeric_limits<uint64_t>::max();
+    // Bodies added or removed since the query lists were last made: level geometry
+    // (the tree) and the rest.
+    size_t staticChanges = 0, movingChanges = 0;
+    detail::StaticBvh staticTree;                 // level geometry, for first-hit rays
+    std::vector<detail::ColliderBody*> moving;    // everything else, tested one by one
     bool unloading = false;
     int dispatching = 0;  // depth of trigger hooks running
     std::vector<detail::TriggerContact> deferredExits;

@@ -220,3 +220,86 @@ TEST_F(RaycastTest, DegenerateRaysFindNothing) {
 
 }  // namespace
 }  // namespace ocels::test
+
+namespace ocels::test {
+namespace {
+
+// The first-hit ray walks a tree over level geometry and tests boxes and spheres in
+// closed form; here it is checked against plain brute force over every collider.
+float ExactHit(GameObject& o, const glm::vec3& origin, const glm::vec3& dir) {
+    const float none = std::numeric_limits<float>::infinity();
+    glm::vec3 pos = o.transform.position();
+    if (auto* s = o.GetComponent<SphereCollider>()) {
+        glm::vec3 m = origin - pos;
+        float b = glm::dot(m, dir), c = glm::dot(m, m) - s->radius() * s->radius();
+        if (c <= 0 || b > 0 || b * b - c < 0) return none;
+        return -b - std::sqrt(b * b - c);
+    }
+    auto* box = o.GetComponent<BoxCollider>();
+    glm::quat inv = glm::inverse(o.transform.rotation());
+    glm::vec3 lo = inv * (origin - pos), ld = inv * dir, half = box->size() * 0.5f;
+    float enter = -none, exit = none;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(ld[i]) < 1e-9f) {
+            if (std::abs(lo[i]) > half[i]) return none;
+            continue;
+        }
+        float t1 = (-half[i] - lo[i]) / ld[i], t2 = (half[i] - lo[i]) / ld[i];
+        enter = std::max(enter, std::min(t1, t2));
+        exit = std::min(exit, std::max(t1, t2));
+    }
+    return enter <= exit && enter > 0 ? enter : none;
+}
+
+TEST_F(RaycastTest, FirstHitMatchesBruteForceOnAClutteredScene) {
+    uint32_t seed = 12345;
+    auto rnd = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    LoadScene([&](Scene& s) {
+        for (int i = 0; i < 150; ++i) {
+            GameObject& o = MakeBox(s, "box" + std::to_string(i), {rnd(-20, 20), rnd(0, 6), rnd(-20, 20)},
+                                    {rnd(0.2f, 4), rnd(0.2f, 3), rnd(0.2f, 4)});
+            o.transform.localRotation = glm::quat(glm::vec3(rnd(-1, 1), rnd(-3, 3), rnd(-1, 1)));
+        }
+        for (int i = 0; i < 20; ++i) {
+            GameObject& o = s.CreateObject("ball" + std::to_string(i));
+            o.transform.localPosition = {rnd(-20, 20), rnd(0, 6), rnd(-20, 20)};
+            o.AddComponent<SphereCollider>(rnd(0.2f, 1.5f));
+        }
+    });
+    // Some bodies on the move, so the moving list takes part beside the tree.
+    for (int i = 0; i < 10; ++i) scene().Find("box" + std::to_string(i))->transform.localPosition.y += 1.0f;
+    scene().Find("ball0")->transform.localPosition.x += 1.0f;
+    Frames(2);
+
+    int hits = 0;
+    for (int k = 0; k < 2000; ++k) {
+        glm::vec3 o(rnd(-22, 22), rnd(-1, 7), rnd(-22, 22));
+        glm::vec3 d = glm::normalize(glm::vec3(rnd(-1, 1), rnd(-0.5f, 0.5f), rnd(-1, 1)));
+        float best = std::numeric_limits<float>::infinity();
+        GameObject* expected = nullptr;
+        for (auto& obj : scene().objects()) {
+            float t = ExactHit(*obj, o, d);
+            if (t < best) {
+                best = t;
+                expected = obj.get();
+            }
+        }
+        if (best > 30) expected = nullptr;
+        RaycastHit hit;
+        bool got = Physics::Raycast(o, d, 30, LayerMask::Everything(), hit);
+        ASSERT_EQ(got, expected != nullptr) << "ray " << k;
+        if (!got) continue;
+        ++hits;
+        EXPECT_NEAR(hit.distance, best, 1e-3f) << "ray " << k;
+        EXPECT_LT(glm::dot(hit.normal, d), 0.0f) << "the normal faces the caster";
+        // Ties at shared surfaces may pick either collider; the distance is what counts.
+        if (std::abs(ExactHit(*hit.gameObject, o, d) - best) > 1e-3f) ADD_FAILURE() << "ray " << k;
+    }
+    EXPECT_GT(hits, 500);
+}
+
+}  // namespace
+}  // namespace ocels::test
