@@ -221,7 +221,11 @@ bool NavMesh::Build(const NavMeshSource& source, const NavMeshBuildSettings& s) 
     report_.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     Log::Info("NavMesh: " + std::to_string(report_.polygons) + " polygons from " + std::to_string(report_.triangles) +
               " triangles in " + std::to_string(report_.milliseconds) + " ms");
-    for (auto* a : agents_) a->PlaceOnMesh(*this, a->transform().position() - glm::vec3(0, a->baseOffset, 0));
+    for (auto* a : agents_) {
+        a->PlaceOnMesh(*this, a->transform().position() - glm::vec3(0, a->baseOffset, 0));
+        // Paths over the old mesh name polygons that are gone.
+        if (a->wantsDestination_) a->pathPending_ = true;
+    }
     return true;
 }
 

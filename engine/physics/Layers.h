@@ -66,6 +66,7 @@ public:
     static bool SetLayerName(int layer, std::string name);
 
     // Whether contacts and triggers between two layers are computed (all pairs by default).
+    // Set it up before the level's colliders come up: pairs already touching keep going.
     static bool GetIgnoreLayerCollision(int a, int b);
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     static bool Collide(int a, int b) { return !GetIgnoreLayerCollision(a, b); }

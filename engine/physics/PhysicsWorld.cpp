@@ -275,11 +275,15 @@ void PhysicsWorld::Impl::SyncBody(ColliderBody& b, float stepDt) {
 void PhysicsWorld::Impl::SyncAll(float stepDt) {
     // Index loop: a rebuilt body stays at its index.
     for (size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i], stepDt);
-    querySyncFrame = Time::frameCount();
 }
 
 void PhysicsWorld::Impl::EnsureSynced() {
-    if (querySyncFrame != Time::frameCount()) SyncAll(0);
+    // The fixed steps run before Update: the first query of a frame syncs again, so that
+    // what moved in Update is where queries from tasks and LateUpdate look for it.
+    if (querySyncFrame != Time::frameCount()) {
+        SyncAll(0);
+        querySyncFrame = Time::frameCount();
+    }
     // The level's geometry changes rarely (loading, a door that starts to move): only then
     // is the tree rebuilt, and Bullet's own broadphase tree with it, which bodies added
     // one by one leave lopsided.

@@ -155,6 +155,32 @@ TEST_F(RaycastTest, CollidersFollowTheirTransformWithRotationAndScale) {
     EXPECT_NEAR(hit.point.x, 2.0f, 1e-3f);
 }
 
+// A door moved during Update is where it now is for a sight test later in the same frame.
+TEST_F(RaycastTest, MovesDuringTheFrameAreSeenByLaterQueries) {
+    struct Slider : public Component {
+        OCELS_COMPONENT(Slider)
+    public:
+        void Update() override { transform().localPosition.x += 1.0f; }
+    };
+    struct Looker : public Component {
+        OCELS_COMPONENT(Looker)
+    public:
+        std::vector<float> seenAt;
+        void LateUpdate() override {
+            RaycastHit hit;
+            if (Physics::Raycast({-10, 0, 0}, {1, 0, 0}, 30, LayerMask::Everything(), hit)) seenAt.push_back(hit.point.x);
+        }
+    };
+    LoadScene([](Scene& s) {
+        MakeBox(s, "door", {0, 0, 0}, {1, 2, 2}).AddComponent<Slider>();
+        s.CreateObject("eye").AddComponent<Looker>();
+    });
+    Frames(3);
+    auto& seen = scene().Find("eye")->GetComponent<Looker>()->seenAt;
+    ASSERT_EQ(seen.size(), 3u);
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], static_cast<float>(i) + 0.5f, 1e-3f);
+}
+
 TEST_F(RaycastTest, ShapeChangesApplyAtOnce) {
     LoadScene([](Scene& s) { MakeBox(s, "box", {0, 0, 5}, {1, 1, 1}); });
     auto* box = scene().Find("box")->GetComponent<BoxCollider>();
