@@ -1,0 +1,99 @@
+#include "monsters/RizuziManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Camera.h"
+#include "monsters/MonsterMath.h"
+#include "rules/Messages.h"
+#include "rules/ServiceSeams.h"
+
+namespace ocels {
+
+void RizuziManager::Start() {
+    ch = scene().FindWithTag("player");
+    state = State::Patrolling;
+    nodes = scene().FindGameObjectsWithTag("node");
+    Observe(Messages::WIN, [this] { PlayerWin(); });
+    Observe(Messages::REVIVE, [this] { Revive(); });
+    EnemyParent::Start();
+}
+
+void RizuziManager::Update() {
+    // The body may be swapped (third-person view), so it is looked up every frame.
+    ch = scene().FindWithTag("player");
+    EnemyParent::Update();
+}
+
+void RizuziManager::FindNewTarget() {
+    if (nodes.empty()) return;
+    GameObject* node = nodes[static_cast<size_t>(Random::Range(0, static_cast<int>(nodes.size())))];
+    target = &node->transform;
+    if (agent) agent->SetDestination(target->position());
+}
+
+Task RizuziManager::DoAttack() {
+    SetBodyDying(true);
+    if (anim) anim->SetTrigger("attack");
+    StartCoroutine(ExampleCoroutine());
+
+    KillPlayer();
+    HoldStillFacingPlayer(true);
+    if (playerT) Audio::PlaySound("Enemy", "shout", 1.0f, playerT->position());
+    NarrowView(kKillFieldOfView);
+    StartFollowMonsterFace();
+
+    co_await Wait(1.0f);
+    co_await Wait(1.0f);
+    ServiceSeams::SetScreenFadeIn(false);
+    co_await Wait(2.0f);
+    state = State::Inactive;
+}
+
+Task RizuziManager::ExampleCoroutine() {
+    co_await Wait(kAttackTriggerReset);
+    if (anim) anim->ResetTrigger("attack");
+}
+
+Task RizuziManager::FollowMonsterFace() {
+    while (true) {
+        SetBodyDying(true);
+        // Rizuzi's kill is seen through the player camera alone.
+        if (monsterOverlayCamera) monsterOverlayCamera->SetEnabled(false);
+        FaceToFaceStep();
+        co_await NextFrame();
+    }
+}
+
+void RizuziManager::Revive() {
+    // The node farthest from the player; among equals the first in the list.
+    glm::vec3 spot(0.0f);
+    float farthest = 0.0f;
+    glm::vec3 from = playerT ? playerT->position() : glm::vec3(0.0f);
+    for (GameObject* node : nodes) {
+        float d = DistanceSquared(node->transform.position(), from);
+        if (d > farthest) {
+            farthest = d;
+            spot = node->transform.position();
+        }
+    }
+    if (agent) {
+        agent->Warp(spot);
+        agent->SetEnabled(true);
+    }
+    state = State::Patrolling;
+    mainLoop = StartCoroutine(MainLoop());
+    if (anim) anim->SetTrigger("idle");
+    SetBodyDying(false);
+    EnemyParent::Revive();
+}
+
+void RizuziManager::PlayerWin() {
+    state = State::Inactive;
+    EnemyParent::PlayerWin();
+}
+
+}  // namespace ocels
