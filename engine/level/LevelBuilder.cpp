@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 namespace ocels {
@@ -207,7 +208,17 @@ private:
     }
 
     void Objects() {
-        for (const auto& o : d_.objects) Place(o);
+        std::set<std::string> groups(d_.groups.begin(), d_.groups.end());
+        for (const auto& o : d_.objects) {
+            if (groups.erase(o.group)) {
+                LevelObject g;
+                g.kind = "Group";
+                g.name = o.group;
+                g.source = o.source;
+                Place(g);
+            }
+            Place(o);
+        }
     }
 
     void Place(const LevelObject& o) {
@@ -219,6 +230,8 @@ private:
         g.layer = o.layer;
         g.transform.localPosition = o.position;
         g.transform.localRotation = yawRotation(o.yaw);
+        if (!o.group.empty())
+            if (auto it = byName_.find(o.group); it != byName_.end()) g.transform.SetParent(&it->second->transform, true);
         if (!o.shape.empty()) Shape(g, o);
         g.AddComponent<LevelObjectInfo>(o);
         if (const auto* builder = LevelKinds::Find(o.kind)) (*builder)(g, o);

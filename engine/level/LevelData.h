@@ -118,6 +118,7 @@ struct LevelObject {
     std::string tag = "Untagged";
     int layer = 0;
     std::string parent;   // name of an earlier object; position and yaw are then local to it
+    std::string group;    // an object to file it under, keeping its world pose (a pool, a folder)
     glm::vec3 position{0.0f};
     float yaw = 0.0f;
     bool active = true;
@@ -147,6 +148,7 @@ struct LevelData {
     std::vector<LevelBox> boxes;
     std::vector<LevelStairs> stairs;
     std::vector<LevelObject> objects;
+    std::vector<std::string> groups;  // empty objects made for groups, in order of first use
     std::vector<LevelError> errors;
 
     bool ok() const { return errors.empty(); }

@@ -305,6 +305,8 @@ private:
         } else if (k == "parent") {
             if (forKind) Fail("a kind cannot give a parent");
             o.parent = v;
+        } else if (k == "group") {
+            o.group = v;
         } else if (k == "active") {
             if (v != "true" && v != "false") Fail("active must be true or false, not " + LevelLine::Quote(v));
             o.active = v == "true";
@@ -394,6 +396,9 @@ private:
         bool hasPosition = false;
         ObjectItems(l, o, false, &hasPosition);
         if (!o.collider.empty() && o.shape.empty()) Fail("collider=" + o.collider + " needs a shape (shape=box, ...)");
+        if (!o.parent.empty() && !o.group.empty())
+            Fail("an object has a parent (local coordinates) or a group (world coordinates), not both");
+        if (!o.group.empty()) Group(o.group);
         if (!o.parent.empty()) {
             if (!objectNames_.count(o.parent) || doorwayNames_.count(o.parent))
                 Fail("parent '" + o.parent + "' is not an object declared above");
@@ -410,6 +415,15 @@ private:
         if (o.name.empty()) o.name = AutoName(kind);
         ClaimObjectName(o.name);
         d_.objects.push_back(std::move(o));
+    }
+
+    // A group is an object declared above, or an empty one the builder makes at the origin
+    // the first time a group of that name is used.
+    void Group(const std::string& name) {
+        if (doorwayNames_.count(name)) Fail("group '" + name + "' is a doorway");
+        if (objectNames_.count(name)) return;
+        ClaimObjectName(name);
+        d_.groups.push_back(name);
     }
 
     std::string AutoName(const std::string& kind) {
