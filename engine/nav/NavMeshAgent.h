@@ -9,8 +9,9 @@
 //
 // Each frame the agent moves along the path corners at up to `speed`, speeding up and
 // slowing down at `acceleration`, braking to stop within stoppingDistance of the end
-// when autoBraking is on, and stays on the mesh surface. Moving the object's transform
-// by hand teleports the agent there (snapped to the mesh; the path is asked again).
+// when autoBraking is on, and stays on the mesh surface. While updatePosition is on,
+// moving the object's transform by hand teleports the agent there (snapped to the mesh;
+// the path is asked again).
 // Disabling the agent drops its path. No avoidance between agents.
 #include "engine/core/Component.h"
 #include "engine/nav/NavMeshTypes.h"

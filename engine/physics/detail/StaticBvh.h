@@ -27,29 +27,42 @@ public:
     void Walk(const btVector3& from, const btVector3& delta, const btScalar& tmax, Visit&& visit) const {
         if (nodes_.empty()) return;
         btVector3 inv = Inverse(delta);
-        int stack[64];
+        btScalar t;
+        if (!Enter(nodes_[0], from, inv, tmax, t)) return;
+        // Each entry remembers where the segment enters its box, so a node whose entry lies
+        // beyond a hit found meanwhile is dropped without another test.
+        struct Entry {
+            int node;
+            btScalar enter;
+        };
+        Entry stack[64];
         int top = 0;
-        stack[top++] = 0;
+        stack[top++] = {0, t};
         while (top > 0) {
-            const Node& n = nodes_[stack[--top]];
-            btScalar t;
-            if (!Enter(n, from, inv, tmax, t)) continue;  // tmax may have dropped since it was pushed
+            Entry e = stack[--top];
+            if (e.enter > tmax) continue;
+            const Node& n = nodes_[e.node];
             if (n.count > 0) {
                 for (int i = 0; i < n.count; ++i) visit(items_[n.first + i]);
                 continue;
             }
-            // Children: the one the ray enters first goes on top.
+            // Children: the one the segment enters first goes on top.
             int nearChild = n.self + 1, farChild = n.right;
             btScalar tNear, tFar;
             bool hitNear = Enter(nodes_[nearChild], from, inv, tmax, tNear);
             bool hitFar = Enter(nodes_[farChild], from, inv, tmax, tFar);
-            if (hitNear && hitFar && tFar < tNear) std::swap(nearChild, farChild);
+            if (hitNear && hitFar && tFar < tNear) {
+                std::swap(nearChild, farChild);
+                std::swap(tNear, tFar);
+            }
             if (top + 2 > 64) continue;  // deeper than any tree we build
             if (hitNear && hitFar) {
-                stack[top++] = farChild;
-                stack[top++] = nearChild;
-            } else if (hitNear || hitFar) {
-                stack[top++] = hitNear ? nearChild : farChild;
+                stack[top++] = {farChild, tFar};
+                stack[top++] = {nearChild, tNear};
+            } else if (hitNear) {
+                stack[top++] = {nearChild, tNear};
+            } else if (hitFar) {
+                stack[top++] = {farChild, tFar};
             }
         }
     }
