@@ -75,12 +75,20 @@ GameObject& FirstPersonRig::Build(Scene& scene, const glm::vec3& position, float
     GameObject& player = scene.CreateObject("Player");
     player.transform.SetPosition(position);
     player.transform.SetEulerAngles({0.0f, yawDegrees, 0.0f});
-    Equip(player);
+    EquipBody(player);
+
+    GameObject& heart = scene.CreateObject("Heart", &player.transform);
+    heart.tag = "Heart";
+    heart.layer = Layers::LocalPlayer;
+    heart.transform.localPosition = {0.0f, kHeartHeight, 0.0f};
+
+    GameObject& eyes = scene.CreateObject("MainCamera", &player.transform);
+    eyes.transform.localPosition = {0.0f, kEyeHeight, 0.0f};
+    EquipCamera(eyes);
     return player;
 }
 
-void FirstPersonRig::Equip(GameObject& player) {
-    Scene& scene = player.scene();
+void FirstPersonRig::EquipBody(GameObject& player) {
     player.tag = "Player";
     player.layer = Layers::LocalPlayer;
     if (!player.GetComponent<CapsuleCollider>())
@@ -90,28 +98,31 @@ void FirstPersonRig::Equip(GameObject& player) {
     player.AddComponent<FirstPersonController>();
     // Footsteps are heard once the level switches them on (a second in).
     player.AddComponent<FootstepEffects>().SetEnabled(false);
+    // Clicks reach the objects under the crosshair.
+    player.scene().System<MouseDownDispatcher>();
+    Tune(player);
+}
 
-    GameObject& heart = scene.CreateObject("Heart", &player.transform);
-    heart.tag = "Heart";
-    heart.layer = Layers::LocalPlayer;
-    heart.transform.localPosition = {0.0f, kHeartHeight, 0.0f};
-
-    GameObject& eyes = scene.CreateObject("MainCamera", &player.transform);
+void FirstPersonRig::EquipCamera(GameObject& eyes) {
     eyes.tag = "MainCamera";
     eyes.layer = Layers::LocalPlayer;
-    eyes.transform.localPosition = {0.0f, kEyeHeight, 0.0f};
-    auto& camera = eyes.AddComponent<Camera>();
+    auto* camera = eyes.GetComponent<Camera>();
+    if (!camera) camera = &eyes.AddComponent<Camera>();
     // Close enough that a prop at arm's length or a wall in the face is not clipped.
-    camera.nearClipPlane = 0.05f;
+    camera->nearClipPlane = 0.05f;
     // The player does not see its own capsule.
-    camera.cullingMask &= ~(1u << Layers::LocalPlayer);
+    camera->cullingMask &= ~(1u << Layers::LocalPlayer);
     eyes.AddComponent<FirstPersonCamera>();
-    eyes.AddComponent<AudioListener>();
-    // Clicks reach the objects under the crosshair.
-    scene.System<MouseDownDispatcher>();
+    if (!eyes.GetComponent<AudioListener>()) eyes.AddComponent<AudioListener>();
+    Tune(eyes);
+}
 
+void FirstPersonRig::Tune(GameObject& object) {
     std::string error;
-    if (!ApplyTuning(player, DefaultTuning(), error)) Log::Warn("controller tuning: " + error);
+    for (auto* c : object.GetComponents<FpcComponent>()) {
+        auto entry = DefaultTuning().find(std::string(c->typeName()));
+        if (entry != DefaultTuning().end() && !ApplyTo(*c, *entry, error)) Log::Warn("controller tuning: " + error);
+    }
 }
 
 bool FirstPersonRig::ApplyTuning(GameObject& player, const nlohmann::json& tuning, std::string& error) {

@@ -30,15 +30,21 @@ public:
 
     // Creates the player in `scene` with its feet at `position`, facing `yawDegrees`.
     static GameObject& Build(Scene& scene, const glm::vec3& position, float yawDegrees = 0.0f);
-    // Makes an existing object (placed by a level) the player: tag, layer, components and
-    // the two children. A capsule collider already on it is kept as the body.
-    static void Equip(GameObject& player);
+    // Makes an object placed by a level the player's body: tag, layer and components. A
+    // capsule collider already on it is kept as the body.
+    static void EquipBody(GameObject& player);
+    // Makes an object (a child of the body) the player camera.
+    static void EquipCamera(GameObject& eyes);
 
     // Applies a tuning document (values and presets per component type) to the player's
     // components; false with `error` naming the first bad entry (the rest still applies).
     static bool ApplyTuning(GameObject& player, const nlohmann::json& tuning, std::string& error);
     // The tuning the rig uses: assets/fpc/controller.json, read once (empty when unreadable).
     static const nlohmann::json& DefaultTuning();
+
+private:
+    // Applies the default tuning to the controller components of one object.
+    static void Tune(GameObject& object);
 };
 
 }  // namespace ocels
