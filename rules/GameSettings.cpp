@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/store/PlayerPrefs.h"
+#include "player/PlayerManager.h"
 #include "rules/GlobalState.h"
 #include "rules/ServiceSeams.h"
 #include "services/CustomEvents.h"
@@ -19,9 +20,8 @@ void GameSettings::Start() {
     GlobalState::Sensitivity();  // fills the cache before the task reads it
 
     GlobalState::wasChased = false;
-    // TODO: take it from the player registry (PlayerManager) once the player lands.
-    playerInput = scene().FindObjectOfType<LookInput>();
-    playerInputObject_ = playerInput ? playerInput->gameObject().id() : 0;
+    GameObject* player = PlayerManager::Instance().Player();
+    playerInput = player ? player->GetComponent<FirstPersonInput>() : nullptr;
     GlobalState::ocelUsed = false;
     GlobalState::gameTime = 0.0f;
 
@@ -43,20 +43,11 @@ Task GameSettings::SetSensitivity() {
     co_await Wait{kSensitivityDelay};
     // Half a second in, the controller has run its own start-up (which sets its defaults),
     // so these values are the ones that stay.
-    LookInput* input = LivePlayerInput();
+    FirstPersonInput* input = playerInput.get();
     if (!input) co_return;
     float value = GlobalState::Sensitivity();
     input->SetLookSensitivity(value, value);
-    input->TakeCurrentValuesAsDefaultState();
-}
-
-LookInput* GameSettings::LivePlayerInput() const {
-    if (!playerInput || playerInputObject_ == 0) return nullptr;
-    GameObject* object = scene().FindById(playerInputObject_);
-    if (!object) return nullptr;
-    for (auto* input : object->GetComponents<LookInput>())
-        if (input == playerInput) return input;
-    return nullptr;
+    input->RefreshDefaultState();
 }
 
 }  // namespace ocels

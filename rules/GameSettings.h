@@ -2,8 +2,9 @@
 // Prepares a game when a level scene starts: fades the scene in, applies the music
 // volume, resets the per-game results, applies the look sensitivity half a second in,
 // counts and stores the game and reports the "Start" event.
+#include "engine/core/ObjectRef.h"
+#include "engine/fpc/FirstPersonInput.h"
 #include "rules/CustomSingleton.h"
-#include "rules/LookInput.h"
 
 namespace ocels {
 
@@ -12,19 +13,15 @@ class GameSettings : public CustomSingleton<GameSettings> {
 public:
     static constexpr float kSensitivityDelay = 0.5f;
 
-    // The player's look input, taken when the level starts (null when there is no player).
-    LookInput* playerInput = nullptr;
+    // The controller's input component on the player, taken from the player registry when
+    // the level starts; null when there is no player, or once it is destroyed.
+    ComponentRef<FirstPersonInput> playerInput;
 
     // The timed task that applies the cached sensitivity to `playerInput` after 0.5 s.
     Task SetSensitivity();
 
 protected:
     void Start() override;
-
-private:
-    // The controller may be gone by the time the task wakes; this finds it again safely.
-    LookInput* LivePlayerInput() const;
-    uint64_t playerInputObject_ = 0;
 };
 
 }  // namespace ocels

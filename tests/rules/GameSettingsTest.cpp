@@ -6,30 +6,21 @@
 namespace ocels {
 namespace {
 
-// Stands in for the controller's input component.
-class FakeLookInput : public LookInput {
-    OCELS_COMPONENT(FakeLookInput)
-public:
-    void SetLookSensitivity(float h, float v) override {
-        horizontal = h;
-        vertical = v;
-    }
-    void TakeCurrentValuesAsDefaultState() override { defaultHorizontal = horizontal, defaultVertical = vertical; }
-    float horizontal = 1.0f, vertical = 1.0f;
-    float defaultHorizontal = 0.0f, defaultVertical = 0.0f;
-};
-
 class GameSettingsTest : public test::RulesTest {
 protected:
     // A level scene with a player and the settings component, started by one frame.
     void StartLevel(bool withPlayer = true) {
         LoadScene([&](Scene& s) {
-            if (withPlayer) input = &s.CreateObject("Player").AddComponent<FakeLookInput>();
+            if (withPlayer) {
+                GameObject& player = s.CreateObject("Player");
+                player.tag = "Player";
+                input = &player.AddComponent<FirstPersonInput>();
+            }
             s.CreateObject("GameSettings").AddComponent<GameSettings>();
         });
         Frames(1);
     }
-    FakeLookInput* input = nullptr;
+    FirstPersonInput* input = nullptr;
 };
 
 TEST_F(GameSettingsTest, FirstGameCountsAndReportsTheStart) {
@@ -88,21 +79,26 @@ TEST_F(GameSettingsTest, VolumeIsTheCachedMusicVolume) {
 TEST_F(GameSettingsTest, StoredSensitivityReachesBothAxesHalfASecondIn) {
     PlayerPrefs::SetFloat("sensitivity", 2.5f);
     StartLevel();
-    EXPECT_EQ(GameSettings::Instance().playerInput, input);
+    EXPECT_EQ(GameSettings::Instance().playerInput.get(), input);
+    input->SetLookSensitivity(1.0f, 1.0f);
     Seconds(0.4f);
-    EXPECT_EQ(input->horizontal, 1.0f);
+    EXPECT_EQ(input->mouseLookSensitivityX, 1.0f);
     Seconds(0.15f);
-    EXPECT_EQ(input->horizontal, 2.5f);
-    EXPECT_EQ(input->vertical, 2.5f);
-    EXPECT_EQ(input->defaultHorizontal, 2.5f);
-    EXPECT_EQ(input->defaultVertical, 2.5f);
+    EXPECT_EQ(input->mouseLookSensitivityX, 2.5f);
+    EXPECT_EQ(input->mouseLookSensitivityY, 2.5f);
+    // Taken as the default state: a reset of the controller keeps them.
+    input->SetValue("mouseLookSensitivityX", 9.0f);
+    input->ResetState();
+    EXPECT_EQ(input->mouseLookSensitivityX, 2.5f);
+    EXPECT_EQ(input->mouseLookSensitivityY, 2.5f);
 }
 
 TEST_F(GameSettingsTest, NoStoredSensitivityMeansFive) {
     StartLevel();
+    input->SetLookSensitivity(1.0f, 1.0f);
     Seconds(0.6f);
-    EXPECT_EQ(input->horizontal, 5.0f);
-    EXPECT_EQ(input->vertical, 5.0f);
+    EXPECT_EQ(input->mouseLookSensitivityX, 5.0f);
+    EXPECT_EQ(input->mouseLookSensitivityY, 5.0f);
 }
 
 TEST_F(GameSettingsTest, APlayerGoneBeforeTheDelayIsSkipped) {
@@ -115,7 +111,7 @@ TEST_F(GameSettingsTest, APlayerGoneBeforeTheDelayIsSkipped) {
 TEST_F(GameSettingsTest, ALevelWithoutAPlayerStillStarts) {
     StartLevel(false);
     Seconds(0.6f);
-    EXPECT_EQ(GameSettings::Instance().playerInput, nullptr);
+    EXPECT_EQ(GameSettings::Instance().playerInput.get(), nullptr);
     EXPECT_EQ(GlobalState::playCounter, 1);
 }
 
