@@ -105,7 +105,10 @@ private:
         p.materials = LevelGeometry::All(b.material);
         p.layer = b.layer.value_or(Layers::Default);
         p.collide = b.collide;
-        p.nav = !b.collide ? NavRole::None : b.ceiling ? NavRole::Underside : NavRole::Solid;
+        p.nav = !b.collide     ? NavRole::None
+                : b.ceiling    ? NavRole::Underside
+                : b.walkable   ? NavRole::Solid
+                               : NavRole::Blocker;
         geo_.Add(p);
     }
 

@@ -97,6 +97,7 @@ struct LevelBox {
     std::optional<int> layer;  // the builder's default when not given
     bool collide = true;
     bool ceiling = false;      // only its underside counts for navigation
+    bool walkable = false;     // its top can be walked on (a stage); furniture tops cannot
     LevelSource source;
 };
 

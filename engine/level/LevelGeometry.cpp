@@ -78,20 +78,33 @@ void LevelGeometry::Add(const Piece& p) {
     if (p.collide) boxes_.push_back({p.center, p.size, p.rotation, p.layer});
     if (p.nav == NavRole::Solid) {
         nav_.AddBox(p.center, p.size, p.rotation);
+    } else if (p.nav == NavRole::Blocker) {
+        // The sides, the bottom, and the top wound to face down: the mesh builder then sees a
+        // solid block whose top is no floor, so a table or a bed never becomes an island of
+        // its own that a monster could be sent to.
+        for (Face f : {PosX, NegX, NegY, PosZ, NegZ}) NavFace(p, f, kFaces[f].n);
+        NavFace(p, PosY, -kFaces[PosY].n);
     } else if (p.nav == NavRole::Underside) {
-        const FaceAxes& f = kFaces[NegY];
-        const glm::vec3 n = p.rotation * f.n, u = p.rotation * f.u, v = p.rotation * f.v;
-        const glm::vec3 c = p.center + n * half.y;
-        // Wound to face down, so the mesh builder sees head room and no floor.
-        std::vector<glm::vec3> verts = {c - u * half.x - v * half.z, c + u * half.x - v * half.z,
-                                        c + u * half.x + v * half.z, c - u * half.x + v * half.z};
-        nav_.AddTriangles(verts, {0, 1, 2, 0, 2, 3});
+        NavFace(p, NegY, kFaces[NegY].n);
     }
     const glm::mat3 r = glm::mat3_cast(p.rotation);
     const glm::vec3 reach = glm::abs(r[0]) * half.x + glm::abs(r[1]) * half.y + glm::abs(r[2]) * half.z;
     Grow(p.center - reach);
     Grow(p.center + reach);
     ++pieces_;
+}
+
+void LevelGeometry::NavFace(const Piece& p, Face face, const glm::vec3& facing) {
+    const FaceAxes& f = kFaces[face];
+    const glm::vec3 half = p.size * 0.5f;
+    const float hu = glm::dot(glm::abs(f.u), half), hv = glm::dot(glm::abs(f.v), half);
+    const float hn = glm::dot(glm::abs(f.n), half);
+    const glm::vec3 c = p.center + p.rotation * (f.n * hn);
+    const glm::vec3 u = p.rotation * f.u, v = p.rotation * f.v;
+    std::vector<glm::vec3> verts = {c - u * hu - v * hv, c + u * hu - v * hv, c + u * hu + v * hv, c - u * hu + v * hv};
+    // cross(u, v) is the face's outward normal; swap the winding to face the other way.
+    if (glm::dot(glm::cross(f.u, f.v), facing) > 0) nav_.AddTriangles(verts, {0, 1, 2, 0, 2, 3});
+    else nav_.AddTriangles(verts, {0, 2, 1, 0, 3, 2});
 }
 
 size_t LevelGeometry::triangleCount() const {

@@ -23,6 +23,7 @@ class Material;
 // How a piece takes part in navigation.
 enum class NavRole {
     Solid,      // the whole box: walkable on top when flat, an obstacle otherwise
+    Blocker,    // an obstacle never walked on (furniture): its top counts as an overhang
     Underside,  // only its bottom face: a ceiling that limits head room but is never walked on
     None,       // left out
 };
@@ -72,6 +73,8 @@ private:
     };
 
     void Grow(const glm::vec3& p);
+    // One face of a piece for the navigation source, wound to face `facing` (local).
+    void NavFace(const Piece& p, Face face, const glm::vec3& facing);
 
     std::vector<ColliderBox> boxes_;
     std::map<std::string, std::shared_ptr<Mesh>> meshes_;  // by material name

@@ -609,7 +609,8 @@ private:
             else if (l.Accept("layer")) b.layer = LayerNumber(l.Word("the layer"));
             else if (l.Accept("nocollide")) b.collide = false;
             else if (l.Accept("ceiling")) b.ceiling = true;
-            else l.End("rot, layer, nocollide, ceiling");
+            else if (l.Accept("walkable")) b.walkable = true;
+            else l.End("rot, layer, nocollide, ceiling, walkable");
         }
         static const char* axes[] = {"x", "y", "z"};
         for (int i = 0; i < 3; ++i)
