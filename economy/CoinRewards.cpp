@@ -26,7 +26,7 @@ void CoinRewards::Deposit(int amount) {
     CustomEvents::SendEvent("Coins", {"Earned", amount});
 }
 
-int CoinRewards::PayResults() {
+CoinRewards::Payment CoinRewards::PayResultsWithDetails() {
     using G = GlobalState;
     bool sandbox = G::enemy == Enemy::Sandbox;
     auto bagsToCollect = [] {
@@ -44,11 +44,14 @@ int CoinRewards::PayResults() {
         base = bagsToCollect();
         if (G::mode == Mode::HALLOWEEN) base *= G::coinMultiplier;
     }
-    if (base <= 0) return 0;
+    Payment payment;
+    payment.baseCoins = base;
+    if (base <= 0) return payment;
     // Sandbox pays half and never touches the day's bonus.
-    int earned = sandbox ? base / 2 : base * DayFactor();
-    if (earned > 0) Deposit(earned);
-    return earned;
+    payment.dayMultiplier = sandbox ? 1 : DayFactor();
+    payment.earnedCoins = sandbox ? base / 2 : base * payment.dayMultiplier;
+    if (payment.earnedCoins > 0) Deposit(payment.earnedCoins);
+    return payment;
 }
 
 int CoinRewards::PayGameOver() {

@@ -11,6 +11,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefsDatabase.h"
 #include "engine/store/SecurePrefs.h"
+#include "game/GameScenes.h"
 #include "rules/GlobalState.h"
 
 namespace ocels {
@@ -53,6 +54,7 @@ std::optional<std::string> selectStep(const ScenarioStep& s, StepContext&) {
 }
 
 void registerScenes() {
+    GameScenes::Register();
     // A plain scene so that a start with nothing else built still has somewhere to go.
     if (!Engine::HasScene(GameBoot::kFirstScene)) Engine::RegisterScene(GameBoot::kFirstScene, [](Scene&) {});
 }
