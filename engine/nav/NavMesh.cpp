@@ -130,6 +130,11 @@ bool NavMesh::Build(const NavMeshSource& source, const NavMeshBuildSettings& s) 
     cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : cfg.cs * s.detailSampleDistance;
     cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
     rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
+    // Recast rounds each surface up to the next cell boundary above the grid's base. With the
+    // base half a cell below a whole multiple of the cell height, a floor at such a height
+    // (0, 4, 8 m...) rounds up by exactly half a cell, which the shift below takes back;
+    // any other height is off by less than half a cell.
+    cfg.bmin[1] = std::floor(cfg.bmin[1] / cfg.ch) * cfg.ch - 0.5f * cfg.ch;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     report_.gridWidth = cfg.width;
     report_.gridDepth = cfg.height;
@@ -173,11 +178,12 @@ bool NavMesh::Build(const NavMeshSource& source, const NavMeshBuildSettings& s) 
     for (int i = 0; i < w.pmesh->npolys; ++i)
         if (w.pmesh->areas[i] == RC_WALKABLE_AREA) w.pmesh->flags[i] = kWalkable;
 
-    // Recast leaves its surface one cell height above the geometry; bring it down so
-    // agents stand on the floor and projected points lie on it.
-    for (int i = 0; i < w.dmesh->nverts; ++i) w.dmesh->verts[i * 3 + 1] -= cfg.ch;
-    w.pmesh->bmin[1] -= cfg.ch;
-    w.pmesh->bmax[1] -= cfg.ch;
+    // Take back the half cell the grid's base adds (see above), so agents stand on the
+    // floor and projected points lie on it.
+    const float lift = 0.5f * cfg.ch;
+    for (int i = 0; i < w.dmesh->nverts; ++i) w.dmesh->verts[i * 3 + 1] -= lift;
+    w.pmesh->bmin[1] -= lift;
+    w.pmesh->bmax[1] -= lift;
 
     dtNavMeshCreateParams p{};
     p.verts = w.pmesh->verts;

@@ -82,12 +82,12 @@ TEST_F(NavMeshTest, SamplePositionProjectsWithinTheRadius) {
     NavMesh& nav = Built();
     NavMeshHit hit;
     ASSERT_TRUE(nav.SamplePosition({-5, 0.5f, 0}, 1.0f, hit));
-    EXPECT_NEAR(hit.position.y, 0.0f, 0.1f);
+    EXPECT_NEAR(hit.position.y, 0.0f, 0.05f) << "agents stand on the floor, not a cell above or below";
     EXPECT_NEAR(hit.position.x, -5.0f, 1e-3f);
     EXPECT_NEAR(hit.distance, 0.5f, 0.1f);
     // Just above the upper floor it lands there, not on the ground beneath.
     ASSERT_TRUE(nav.SamplePosition({10, 3.3f, 0}, 1.0f, hit));
-    EXPECT_NEAR(hit.position.y, 3.0f, 0.1f);
+    EXPECT_NEAR(hit.position.y, 3.0f, 0.05f);
     // Too far above anything for the radius.
     EXPECT_FALSE(nav.SamplePosition({-5, 1.5f, 0}, 1.0f, hit));
     EXPECT_FALSE(hit.hit);
