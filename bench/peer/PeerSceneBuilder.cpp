@@ -38,7 +38,7 @@ void PeerSceneBuilder::AddBoxes(Scene& scene) const {
         o.transform.localPosition = b.center;
         // The file's axes are rounded to six digits; the quaternion is normalised again.
         o.transform.localRotation = glm::normalize(glm::quat_cast(glm::mat3(b.axisX, b.axisY, b.axisZ)));
-        o.AddComponent<BoxCollider>(b.size);
+        o.AddComponent<BoxCollider>(b.size).SetStatic(true);
     }
 }
 

@@ -135,7 +135,8 @@ void LevelGeometry::Finish(Scene& scene, Transform& root,
             holder->transform.localRotation = b.rotation;
             center = glm::vec3(0.0f);
         }
-        holder->AddComponent<BoxCollider>(b.size, center);
+        // Walls and floors never move: keep them out of the per-step pose check.
+        holder->AddComponent<BoxCollider>(b.size, center).SetStatic(true);
     }
     for (const auto& [name, mesh] : meshes_) {
         GameObject& o = scene.CreateObject("Mesh " + name, &root);

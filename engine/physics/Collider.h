@@ -48,6 +48,12 @@ public:
     const glm::vec3& center() const { return center_; }
     void SetCenter(const glm::vec3& center);
 
+    // Level geometry that never moves: the world stops checking its pose every step, which
+    // is most of a frame's physics cost in a level of hundreds of boxes. Moving it by hand
+    // afterwards needs PhysicsWorld::SyncCollider.
+    bool isStatic() const { return isStatic_; }
+    void SetStatic(bool isStatic) { isStatic_ = isStatic; }
+
     // The Rigidbody on this object or a parent, if any.
     Rigidbody* attachedRigidbody() const;
     // World bounds of the shape as the physics world sees it (empty when not live).
@@ -71,6 +77,7 @@ private:
     friend class Rigidbody;
 
     bool isTrigger_ = false;
+    bool isStatic_ = false;
     bool moved_ = false;  // its transform has changed since it first came up
     glm::vec3 center_{0.0f};
     std::unique_ptr<detail::ColliderBody> body_;

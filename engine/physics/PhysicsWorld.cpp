@@ -274,7 +274,8 @@ void PhysicsWorld::Impl::SyncBody(ColliderBody& b, float stepDt) {
 
 void PhysicsWorld::Impl::SyncAll(float stepDt) {
     // Index loop: a rebuilt body stays at its index.
-    for (size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i], stepDt);
+    for (size_t i = 0; i < bodies.size(); ++i)
+        if (!bodies[i]->owner->isStatic_) SyncBody(*bodies[i], stepDt);
 }
 
 void PhysicsWorld::Impl::EnsureSynced() {
