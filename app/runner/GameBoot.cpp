@@ -6,6 +6,7 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/level/LevelScenes.h"
 #include "engine/store/DataFolder.h"
 #include "engine/platform/JsonlAnalytics.h"
 #include "engine/store/PlayerPrefs.h"
@@ -55,6 +56,8 @@ std::optional<std::string> selectStep(const ScenarioStep& s, StepContext&) {
 
 void registerScenes() {
     GameScenes::Register();
+    // Every level file becomes the scene its `level` line names ("Mansion", ...).
+    LevelScenes::RegisterDirectory();
     // A plain scene so that a start with nothing else built still has somewhere to go.
     if (!Engine::HasScene(GameBoot::kFirstScene)) Engine::RegisterScene(GameBoot::kFirstScene, [](Scene&) {});
 }
