@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace ocels {
 namespace {
 
@@ -121,6 +123,29 @@ TEST_F(LevelBuildTest, NavigationLeadsUpTheStairsToTheLoft) {
     EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
 }
 
+TEST_F(LevelBuildTest, FurnitureTopsAreNeverWalkedOnButAStageIs) {
+    auto data = std::make_shared<LevelData>(LevelParser::ParseText(R"(level Rooms
+storey 0 base 0 height 3
+room hall 0 0 12 8
+  box 1 0 1 5 0.8 5 wood              # a big table
+  box 7 0 1 11 0.3 5 wood walkable    # a stage, one short step up
+)",
+                                                                      "rooms.level"));
+    ASSERT_TRUE(data->ok()) << data->ErrorText();
+    Scene& s = LoadScene([&](Scene& sc) { LevelBuilder::Build(data, sc); });
+    auto& nav = s.System<NavMesh>();
+    NavMeshHit hit;
+    ASSERT_TRUE(nav.SamplePosition({3, 0.8f, 3}, 3.0f, hit));
+    EXPECT_LT(hit.position.y, 0.1f);  // beside the table, on the floor
+    ASSERT_TRUE(nav.SamplePosition({9, 0.3f, 3}, 0.5f, hit));
+    // On the stage rather than the floor beside it (mesh heights are a voxel coarse).
+    EXPECT_GT(hit.position.y, 0.2f);
+    EXPECT_LT(hit.position.y, 0.6f);
+    NavMeshPath path;
+    ASSERT_TRUE(nav.CalculatePath({6, 0, 7}, {9, 0.3f, 3}, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+}
+
 TEST_F(LevelBuildTest, RegisteredKindBuildersAddTheirComponents) {
     struct Marker : Component {
         OCELS_COMPONENT(Marker)
@@ -145,6 +170,29 @@ TEST_F(LevelBuildTest, LevelFilesRegisterAsScenesByTheirName) {
     ASSERT_TRUE(Engine::HasScene("TestLevel"));
     ASSERT_TRUE(engine.LoadSceneNow("TestLevel"));
     EXPECT_NE(engine.activeScene()->Find("bag_store"), nullptr);
+}
+
+}  // namespace
+}  // namespace ocels
+
+namespace ocels {
+namespace {
+
+// The format's own description shows a level; it must stay one that loads.
+TEST(LevelReadme, TheExampleIsAValidLevel) {
+    std::ifstream in(levelPath("README.md"));
+    std::string line, text;
+    bool inExample = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0) inExample = line == "## An example";
+        else if (inExample && line.rfind("    ", 0) == 0) text += line.substr(4) + "\n";
+        else if (inExample && !line.empty() && !text.empty()) break;
+    }
+    ASSERT_FALSE(text.empty());
+    LevelData d = LevelParser::ParseText(text, levelPath("example.level"));
+    EXPECT_TRUE(d.ok()) << d.ErrorText();
+    EXPECT_EQ(d.rooms.size(), 3u);
+    EXPECT_NE(d.FindObject("Heart"), nullptr);
 }
 
 }  // namespace
