@@ -25,6 +25,11 @@ SpeedRow StandardMobileSpeeds() {
     return Row<GameConfig::Speeds>({0.5f, 1.0f}, {1.0f, 1.7f}, {1.5f, 2.5f}, {3.0f, 4.5f}, {3.5f, 5.5f});
 }
 
+// Charlie's phone speeds; the kinds that travel by portals as Charlie does share them.
+SpeedRow CharlieMobileSpeeds() {
+    return Row<GameConfig::Speeds>({0.6f, 1.1f}, {1.2f, 1.9f}, {1.7f, 2.7f}, {3.2f, 4.7f}, {4.2f, 6.2f});
+}
+
 template <class Map, class Key>
 auto Find(const Map& map, Key key) -> const typename Map::mapped_type* {
     auto it = map.find(key);
@@ -64,12 +69,25 @@ const std::map<Platform, std::map<Enemy, std::map<Difficulty, GameConfig::Speeds
         {Platform::Mobile,
          {
              {Enemy::Rizuzi, StandardMobileSpeeds()},
-             {Enemy::Charlie,
-              Row<Speeds>({0.6f, 1.1f}, {1.2f, 1.9f}, {1.7f, 2.7f}, {3.2f, 4.7f}, {4.2f, 6.2f})},
+             {Enemy::Charlie, CharlieMobileSpeeds()},
              {Enemy::Dog, StandardMobileSpeeds()},
              {Enemy::Sandbox, StandardMobileSpeeds()},
              {Enemy::Custom, StandardMobileSpeeds()},
              {Enemy::Double, StandardMobileSpeeds()},
+             // The twelve further kinds: those that walk the nodes go at Rizuzi's pace,
+             // those that travel by portals at Charlie's.
+             {Enemy::Witch, StandardMobileSpeeds()},
+             {Enemy::sceleton, StandardMobileSpeeds()},
+             {Enemy::Sorcerer, CharlieMobileSpeeds()},
+             {Enemy::GhostW, CharlieMobileSpeeds()},
+             {Enemy::Scarecrow, StandardMobileSpeeds()},
+             {Enemy::Scorpion, StandardMobileSpeeds()},
+             {Enemy::Demon, CharlieMobileSpeeds()},
+             {Enemy::Rat, StandardMobileSpeeds()},
+             {Enemy::Freak, StandardMobileSpeeds()},
+             {Enemy::Ocel, CharlieMobileSpeeds()},
+             {Enemy::lady, StandardMobileSpeeds()},
+             {Enemy::Doctor, StandardMobileSpeeds()},
          }},
         // No Switch row: the console build never shipped.
         {Platform::PC,

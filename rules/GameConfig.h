@@ -3,7 +3,9 @@
 // difficulty, bags to collect per difficulty and monster speeds per platform, monster and
 // difficulty. Built once on first use, never changed.
 //
-// Only some levels, monsters and platforms have rows. A lookup with a key that has no row
+// Only some levels, monsters and platforms have rows. On phones every monster kind has its
+// speeds; the twelve further kinds (Witch to Doctor) share Rizuzi's or, when they travel
+// by portals, Charlie's numbers. A lookup with a key that has no row
 // answers a KeyNotFound error (see Result.h) instead of a value; the caller decides what
 // to do (re-map the level first, keep its current speeds, ...). Nothing aborts.
 //

@@ -15,14 +15,28 @@ struct SpeedRow {
 };
 
 constexpr std::array<std::array<float, 2>, 5> kStandard{{{0.5f, 1.0f}, {1.0f, 1.7f}, {1.5f, 2.5f}, {3.0f, 4.5f}, {3.5f, 5.5f}}};
+constexpr std::array<std::array<float, 2>, 5> kCharlie{{{0.6f, 1.1f}, {1.2f, 1.9f}, {1.7f, 2.7f}, {3.2f, 4.7f}, {4.2f, 6.2f}}};
 
 const std::vector<SpeedRow> kSpeeds{
     {Platform::Mobile, Enemy::Rizuzi, kStandard},
-    {Platform::Mobile, Enemy::Charlie, {{{0.6f, 1.1f}, {1.2f, 1.9f}, {1.7f, 2.7f}, {3.2f, 4.7f}, {4.2f, 6.2f}}}},
+    {Platform::Mobile, Enemy::Charlie, kCharlie},
     {Platform::Mobile, Enemy::Dog, kStandard},
     {Platform::Mobile, Enemy::Sandbox, kStandard},
     {Platform::Mobile, Enemy::Custom, kStandard},
     {Platform::Mobile, Enemy::Double, kStandard},
+    // The further kinds: node walkers at Rizuzi's pace, portal travellers at Charlie's.
+    {Platform::Mobile, Enemy::Witch, kStandard},
+    {Platform::Mobile, Enemy::sceleton, kStandard},
+    {Platform::Mobile, Enemy::Sorcerer, kCharlie},
+    {Platform::Mobile, Enemy::GhostW, kCharlie},
+    {Platform::Mobile, Enemy::Scarecrow, kStandard},
+    {Platform::Mobile, Enemy::Scorpion, kStandard},
+    {Platform::Mobile, Enemy::Demon, kCharlie},
+    {Platform::Mobile, Enemy::Rat, kStandard},
+    {Platform::Mobile, Enemy::Freak, kStandard},
+    {Platform::Mobile, Enemy::Ocel, kCharlie},
+    {Platform::Mobile, Enemy::lady, kStandard},
+    {Platform::Mobile, Enemy::Doctor, kStandard},
     {Platform::PC, Enemy::Rizuzi, {{{0.5f, 2.5f}, {2.5f, 4.5f}, {3.5f, 5.5f}, {5.0f, 7.0f}, {6.0f, 8.0f}}}},
     {Platform::PC, Enemy::Charlie, {{{0.6f, 1.0f}, {1.2f, 1.7f}, {1.7f, 2.5f}, {3.2f, 4.5f}, {4.2f, 5.5f}}}},
     {Platform::PC, Enemy::Dog, kStandard},
@@ -77,7 +91,7 @@ TEST(GameConfig, MissingRowsAreKeyNotFound) {
     EXPECT_FALSE(GameConfig::GetBestScorePlayerPrefsKey(D::Normal, Level::Prison));
     EXPECT_FALSE(GameConfig::GetBagsToCollect(static_cast<D>(7)));
     for (int e = static_cast<int>(Enemy::Witch); e <= static_cast<int>(Enemy::Doctor); ++e)
-        EXPECT_FALSE(GameConfig::GetEnemySpeed(Platform::Mobile, static_cast<Enemy>(e), D::Easy)) << e;
+        EXPECT_FALSE(GameConfig::GetEnemySpeed(Platform::PC, static_cast<Enemy>(e), D::Easy)) << e;
 
     auto r = GameConfig::GetEnemySpeed(Platform::Switch, Enemy::Rizuzi, D::Normal);
     EXPECT_EQ(r.error().table, "enemySpeed");
@@ -127,7 +141,7 @@ TEST(LevelConfig, AnyMissingRowFailsTheWholeRecord) {
     auto forest = LevelConfig::Create(D::Normal, Level::FOREST, Platform::Mobile, Enemy::Rizuzi);
     ASSERT_FALSE(forest);
     EXPECT_EQ(forest.error().table, "bagsToActivateConfig");
-    auto witch = LevelConfig::Create(D::Normal, Level::Mansion, Platform::Mobile, Enemy::Witch);
+    auto witch = LevelConfig::Create(D::Normal, Level::Mansion, Platform::PC, Enemy::Witch);
     ASSERT_FALSE(witch);
     EXPECT_EQ(witch.error().table, "enemySpeed");
     EXPECT_FALSE(LevelConfig::Create(D::Normal, Level::Mansion, Platform::Switch, Enemy::Rizuzi));
