@@ -1,12 +1,12 @@
 #include "monsters/CopyPlayerCameraTransform.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "player/PlayerManager.h"
 
 namespace ocels {
 
 void CopyPlayerCameraTransform::LateUpdate() {
-    GameObject* cam = scene().FindWithTag("MainCamera");
+    GameObject* cam = PlayerManager::Instance().PlayerCamera();
     if (!cam || cam == &gameObject()) return;
     transform().SetPosition(cam->transform.position());
     transform().SetRotation(cam->transform.rotation());

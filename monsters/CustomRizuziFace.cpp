@@ -7,6 +7,8 @@
 #include "monsters/CustomRizuziSettings.h"
 #include "rules/GlobalState.h"
 
+#include <filesystem>
+
 namespace ocels {
 
 void CustomRizuziFace::OnEnable() {
@@ -17,8 +19,12 @@ void CustomRizuziFace::OnEnable() {
 }
 
 void CustomRizuziFace::LoadMaskPicture() {
-    // No file (the player never chose a photo): the mask keeps its scene texture.
-    auto picture = ImageFile::Load(CustomRizuziSettings::Path());
+    // No file (the player never chose a photo) is the usual case: the mask keeps its
+    // scene texture, and nothing is worth a log line.
+    const std::string path = CustomRizuziSettings::Path();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    auto picture = ImageFile::Load(path);
     if (!picture || !mask) return;
     if (!TextureRegistry::SetPixels(kMaskTexture, picture->width, picture->height, std::move(picture->rgba))) return;
     const auto& uv = CustomRizuziSettings::TextureUVConfig;

@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "monsters/MonsterMath.h"
-#include "monsters/PlayerLink.h"
+#include "player/PlayerManager.h"
 #include "rules/GlobalState.h"
 #include "rules/LevelConfig.h"
 #include "rules/Messages.h"
@@ -37,13 +37,16 @@ void EnemyParent::Awake() {
 }
 
 void EnemyParent::Start() {
-    PlayerLink link = PlayerLink::Find(scene());
-    player = link.player;
-    playerCamera = link.camera;
-    playerCameraComponent = link.cameraComponent;
-    playerCameraController = link.cameraController;
-    playerT = link.player ? &link.player->transform : nullptr;
-    playerHeart = link.heart ? &link.heart->transform : nullptr;
+    PlayerManager& players = PlayerManager::Instance();
+    player = players.Player();
+    playerCamera = players.PlayerCamera();
+    GameObject* heart = players.Heart();
+    playerT = player ? &player->transform : nullptr;
+    playerHeart = heart ? &heart->transform : nullptr;
+    if (playerCamera) {
+        playerCameraComponent = playerCamera->GetComponent<Camera>();
+        playerCameraController = playerCamera->GetComponent<FirstPersonCamera>();
+    }
     if (playerCameraComponent) initialValuePlayerCameraFoV = playerCameraComponent->fieldOfView;
 
     if (agent) agent->stoppingDistance = targetReachedDistance;

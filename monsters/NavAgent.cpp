@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "player/PlayerManager.h"
 
 namespace ocels {
 
@@ -35,7 +36,7 @@ void NavAgent::Patrol() {
 
 void NavAgent::SetPlayerAsTarget() {
     StopCoroutine(patrol_);
-    if (GameObject* player = scene().FindWithTag("Player")) target = &player->transform;
+    if (GameObject* player = PlayerManager::Instance().Player()) target = &player->transform;
 }
 
 void NavAgent::SetTargetGO(GameObject* go) { target = go ? &go->transform : nullptr; }

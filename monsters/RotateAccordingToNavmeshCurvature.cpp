@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavMesh.h"
 #include "monsters/MonsterMath.h"
+#include "player/PlayerManager.h"
 #include "rules/Messages.h"
 
 #include <cmath>
@@ -28,7 +29,7 @@ void RotateAccordingToNavmeshCurvature::OnEnable() {
 void RotateAccordingToNavmeshCurvature::Update() {
     if (!monsterT) return;
     if (playerDead_) {
-        if (GameObject* player = scene().FindWithTag("Player")) {
+        if (GameObject* player = PlayerManager::Instance().Player()) {
             glm::vec3 at = player->transform.position();
             at.y = monsterT->position().y;
             monsterT->LookAt(at);

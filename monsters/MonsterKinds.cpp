@@ -1,0 +1,159 @@
+#include "monsters/MonsterKinds.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/level/LevelKinds.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "monsters/ActivateEnemy.h"
+#include "monsters/BlackoutIfSameFloor.h"
+#include "monsters/CustomRizuziFace.h"
+#include "monsters/EnemyCameraSettings.h"
+#include "monsters/EnemyManager.h"
+#include "monsters/EnemyParent.h"
+#include "monsters/EnemySounds.h"
+#include "monsters/EventsManager.h"
+#include "monsters/FloorManager.h"
+#include "monsters/ForceRizuziJawToShut.h"
+#include "monsters/MonsterBehaviours.h"
+#include "monsters/MonsterRoster.h"
+
+#include <charconv>
+#include <optional>
+
+namespace ocels {
+
+namespace {
+
+constexpr const char* kDefaultSight = "Default,Interactable,Ground,Wall,Door,LocalPlayer";
+constexpr float kBodyHeight = 1.8f;  // kinds placed without a stand-in shape
+constexpr float kBodyRadius = 0.35f;
+
+std::optional<float> FloatProperty(const LevelObject& o, const std::string& key) {
+    const std::string& value = o.Property(key);
+    if (value.empty()) return std::nullopt;
+    float f = 0.0f;
+    auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), f);
+    if (err == std::errc() && end == value.data() + value.size()) return f;
+    Log::Warn(o.source.file + ":" + std::to_string(o.source.line) + ": " + key + "=" + value +
+              " is not a number; ignored");
+    return std::nullopt;
+}
+
+LayerMask SightMask(const LevelObject& o) {
+    const std::string sight = o.Property("sight", kDefaultSight);
+    std::string_view rest = sight;
+    LayerMask mask;
+    while (!rest.empty()) {
+        size_t comma = rest.find(',');
+        std::string_view name = rest.substr(0, comma);
+        mask = mask | LayerMask::GetMask({name});
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return mask;
+}
+
+GameObject& Child(GameObject& parent, const char* name, const glm::vec3& at) {
+    GameObject& c = parent.scene().CreateObject(name, &parent.transform);
+    c.layer = parent.layer;
+    c.transform.localPosition = at;
+    return c;
+}
+
+Camera& AddCamera(GameObject& holder, float depth) {
+    Camera& cam = holder.AddComponent<Camera>();
+    cam.depth = depth;
+    // Both draw only on demand: the monster view, and the kill.
+    cam.SetEnabled(false);
+    return cam;
+}
+
+// Rizuzi's face: the detailed face, or a plain one under the custom photo mask.
+void AddRizuziFace(GameObject& monster, float faceHeight) {
+    auto& face = monster.AddComponent<CustomRizuziFace>();
+    face.rizuziMat = std::make_shared<Material>();
+    face.rizuziMat->name = "RizuziFace";
+    face.rizuziFaceWithDetails = "rizuzi_face_details";
+    face.rizuziFaceWithoutDetails = "rizuzi_face_plain";
+    face.mask = std::make_shared<Material>();
+    face.mask->name = "RizuziMask";
+    face.mask->mainTexture = "rizuzi_mask";
+    GameObject& mask = Child(monster, "CustomMask", {0.0f, faceHeight, 0.2f});
+    mask.SetActive(false);
+    face.customMask = &mask;
+    Child(monster, "Jaw", {0.0f, faceHeight - 0.15f, 0.12f}).AddComponent<ForceRizuziJawToShut>();
+}
+
+void BuildMonster(GameObject& g, const LevelObject& o, const MonsterKind& kind) {
+    float height = o.shape.empty() ? kBodyHeight : o.size.y;
+    float eyes = FloatProperty(o, "eyes").value_or(height * 0.9f);
+    float faceHeight = FloatProperty(o, "face").value_or(height * 0.95f);
+
+    auto& agent = g.AddComponent<NavMeshAgent>();
+    agent.radius = kBodyRadius;
+    agent.height = height;
+    agent.angularSpeed = 360.0f;
+    agent.speed = 0.0f;  // the rule tables set it at start
+    auto& anim = g.AddComponent<Animator>();
+    // Door triggers see the monster through its body.
+    if (!g.GetComponent<Collider>())
+        g.AddComponent<CapsuleCollider>(kBodyRadius, height, glm::vec3(0.0f, height / 2, 0.0f));
+
+    GameObject& origin = Child(g, "RaycastOrigin", {0.0f, eyes, 0.1f});
+    GameObject& face = Child(g, "FaceZoomPoint", {0.0f, faceHeight, 0.2f});
+    GameObject& view = Child(g, "EnemyCamera", {0.0f, eyes, 0.1f});
+    Camera& enemyCamera = AddCamera(view, 2.0f);
+    auto& settings = view.AddComponent<EnemyCameraSettings>();
+    settings.cam = &enemyCamera;
+    settings.shift = FloatProperty(o, "shift").value_or(kind.enemy == Enemy::Charlie ? 0.5f : 0.0f);
+    GameObject& overlay = Child(g, "OverlayCamera", {0.0f, eyes, 0.0f});
+    Camera& overlayCamera = AddCamera(overlay, 1.0f);
+
+    EnemyParent& monster = MonsterBehaviours::AddTo(g, kind.behaviour);
+    monster.raycastOrigin = &origin.transform;
+    monster.playerRaycastLayers = SightMask(o);
+    monster.agent = &agent;
+    monster.enemyCamera = &enemyCamera;
+    monster.replacementShader = "EnemyVision";
+    monster.anim = &anim;
+    monster.monsterFaceZoomPoint = &face.transform;
+    monster.monsterOverlayCamera = &overlayCamera;
+
+    g.AddComponent<EnemySounds>().enemyT = &g.transform;
+    if (kind.enemy == Enemy::Rizuzi) AddRizuziFace(g, faceHeight);
+}
+
+void BuildRoster(GameObject& g, const LevelObject& o) {
+    auto& roster = g.AddComponent<EnemyManager>();
+    roster.prison = o.Property("prison") == "true";
+    // Made here rather than through Instance(): the scene being built is not active yet.
+    if (!g.scene().FindObjectOfType<FloorManager>(true)) g.AddComponent<FloorManager>();
+    g.AddComponent<EventsManager>();
+    g.AddComponent<BlackoutIfSameFloor>();
+}
+
+void BuildActivationVolume(GameObject& g, const LevelObject& o) {
+    if (!g.GetComponent<Collider>()) {
+        auto& box = g.AddComponent<BoxCollider>(o.size, glm::vec3(0.0f, o.size.y / 2, 0.0f));
+        box.SetTrigger(true);
+    }
+    g.AddComponent<ActivateEnemy>();
+}
+
+}  // namespace
+
+void MonsterKinds::Register() {
+    LevelKinds::Register("MonsterRoster", BuildRoster);
+    LevelKinds::Register("ActivateEnemy", BuildActivationVolume);
+    for (const MonsterKind& kind : MonsterRoster::Kinds())
+        LevelKinds::Register(std::string(kind.levelKind),
+                             [&kind](GameObject& g, const LevelObject& o) { BuildMonster(g, o, kind); });
+}
+
+}  // namespace ocels

@@ -1,0 +1,23 @@
+#pragma once
+// The placed objects of level files that this folder brings to life. Registered once at
+// start-up.
+//
+//   object MonsterRoster name=MonsterRoster           the roster and floor services
+//   object Rizuzi name=Enemy_Rizuzi at 6 0 8          one line per monster kind
+//   object ActivateEnemy at 4 0 3 size=2,2.4,0.5      a volume that wakes the monster
+//
+// A monster object gets its agent, animator, body collider, behaviour, voice and four
+// children: "RaycastOrigin" (eyes), "FaceZoomPoint", "EnemyCamera" and "OverlayCamera".
+// Values a level may set on it: eyes=, face= (heights in metres), sight= (the layers the
+// sight ray can hit, comma-separated), shift= (its view's start with two monsters).
+namespace ocels {
+
+class MonsterKinds {
+public:
+    MonsterKinds() = delete;
+
+    // Registers "MonsterRoster", "ActivateEnemy" and every roster kind ("Rizuzi", ...).
+    static void Register();
+};
+
+}  // namespace ocels
