@@ -1,5 +1,6 @@
 #include "engine/desktop/DesktopApp.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -19,22 +20,21 @@
 
 namespace ocels {
 
-namespace {
-
-// The running front end: one per RunDesktop call.
-class DesktopApp {
+// The running front end: one per session.
+class DesktopSession::Impl {
 public:
-    DesktopApp(Engine& engine, const DesktopOptions& options) : engine_(engine), options_(options) {}
-    ~DesktopApp() {
+    Impl(Engine& engine, const DesktopOptions& options) : engine_(engine), options_(options) {}
+    ~Impl() {
         engine_.onInput = nullptr;
         engine_.onRender = nullptr;
         if (!engine_.onSceneLoaded.empty()) engine_.onSceneLoaded.pop_back();
     }
 
-    int Run(const std::function<void()>& perFrame);
+    bool Open();
+    bool Frame(const std::function<void()>& perFrame);
+    int result() const { return result_; }
 
 private:
-    bool Open();
     void PollEvents();
     void HandleEvent(const SDL_Event& e);
     void PushScriptedClicks();
@@ -56,9 +56,13 @@ private:
     bool rendered_ = false;
     bool screenshotWanted_ = false;
     bool stats_ = false;
+    bool opened_ = false;
+    int result_ = 0;
+    double freq_ = 1.0;
+    uint64_t last_ = 0;
 };
 
-bool DesktopApp::Open() {
+bool DesktopSession::Impl::Open() {
     WindowSettings ws;
     ws.width = options_.width;
     ws.height = options_.height;
@@ -74,7 +78,13 @@ bool DesktopApp::Open() {
         return false;
     }
     input_.Attach(window_.handle());
+    float scale = options_.renderScale;
+    if (scale <= 0.0f) scale = window_.softwareGl() ? 0.75f : 1.0f;
+    renderer_.SetRenderScale(scale);
     stats_ = options_.stats;
+    freq_ = double(SDL_GetPerformanceFrequency());
+    last_ = SDL_GetPerformanceCounter();
+    opened_ = true;
 
     engine_.onInput = [this] { PollEvents(); };
     engine_.onRender = [this](Scene& scene) { Render(scene); };
@@ -83,7 +93,7 @@ bool DesktopApp::Open() {
     return true;
 }
 
-void DesktopApp::PushScriptedClicks() {
+void DesktopSession::Impl::PushScriptedClicks() {
     for (const auto& click : options_.clicks) {
         if (click.frame != frame_) continue;
         int w = 1, h = 1;
@@ -121,7 +131,7 @@ void DesktopApp::PushScriptedClicks() {
     }
 }
 
-void DesktopApp::PollEvents() {
+void DesktopSession::Impl::PollEvents() {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_.handle(), &w, &h);
     widgets_.BeginInput(engine_.activeScene(), float(w), float(h));
@@ -133,7 +143,7 @@ void DesktopApp::PollEvents() {
     input_.Apply(dt_, window_.drawableWidth(), window_.drawableHeight());
 }
 
-void DesktopApp::HandleEvent(const SDL_Event& e) {
+void DesktopSession::Impl::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: engine_.Quit(); return;
         case SDL_WINDOWEVENT:
@@ -169,23 +179,23 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
     input_.Handle(e, takenByWidgets);
 }
 
-void DesktopApp::UpdateCapture() {
+void DesktopSession::Impl::UpdateCapture() {
     Scene* scene = engine_.activeScene();
-    bool want = focused_ && scene && !Input::state().cursorFree && renderer_.HasScreenCamera(*scene);
+    bool want = focused_ && scene && !Input::state().cursorFree && renderer_.HasPlayerView(*scene);
     if (want != input_.captured()) {
         input_.SetCaptured(want);
         if (want) widgets_.ClearPointer();
     }
 }
 
-void DesktopApp::Render(Scene& scene) {
+void DesktopSession::Impl::Render(Scene& scene) {
     int w = window_.drawableWidth(), h = window_.drawableHeight();
     renderer_.Draw(scene, w, h);
     widgets_.Draw(&scene, input_.captured(), stats_ ? StatsText() : std::string());
     rendered_ = true;
 }
 
-std::string DesktopApp::StatsText() const {
+std::string DesktopSession::Impl::StatsText() const {
     char line[128];
     std::snprintf(line, sizeof line, "%.1f fps  %.2f ms  %dx%d", 1.0 / smoothedFrame_, smoothedFrame_ * 1000.0,
                   window_.drawableWidth(), window_.drawableHeight());
@@ -202,60 +212,63 @@ std::string DesktopApp::StatsText() const {
     return text;
 }
 
-void DesktopApp::TakeScreenshot() {
+void DesktopSession::Impl::TakeScreenshot() {
     std::filesystem::path folder = DataFolder::Path() / "screenshots";
     Screenshot::Save(Screenshot::Capture(window_.drawableWidth(), window_.drawableHeight()),
                      Screenshot::NextFileName(folder));
 }
 
-int DesktopApp::Run(const std::function<void()>& perFrame) {
-    if (!Open()) return 1;
-    const double freq = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    int result = 0;
-    while (!engine_.quitRequested()) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        double real = double(now - last) / freq;
-        last = now;
-        if (frame_ > 0) smoothedFrame_ = smoothedFrame_ * 0.9 + real * 0.1;
-        dt_ = options_.fixedDeltaTime > 0 ? options_.fixedDeltaTime : float(std::clamp(real, 1e-4, 0.25));
-        if (frame_ == 0 && options_.fixedDeltaTime <= 0) dt_ = 1.0f / 60.0f;
+bool DesktopSession::Impl::Frame(const std::function<void()>& perFrame) {
+    if (!opened_ || engine_.quitRequested()) return false;
+    uint64_t now = SDL_GetPerformanceCounter();
+    double real = double(now - last_) / freq_;
+    last_ = now;
+    if (frame_ > 0) smoothedFrame_ = smoothedFrame_ * 0.9 + real * 0.1;
+    dt_ = options_.fixedDeltaTime > 0 ? options_.fixedDeltaTime : float(std::clamp(real, 1e-4, 0.25));
+    if (frame_ == 0 && options_.fixedDeltaTime <= 0) dt_ = 1.0f / 60.0f;
 
-        if (perFrame) perFrame();
-        rendered_ = false;
-        engine_.Step(dt_);
-        if (!rendered_) {
-            // No scene this frame: keep the window black, not stale.
-            renderer_.Clear(window_.drawableWidth(), window_.drawableHeight());
-            widgets_.Draw(nullptr, false, stats_ ? StatsText() : std::string());
-        }
-        ++frame_;
-        bool last_frame = options_.frames > 0 && frame_ >= options_.frames;
-        if (screenshotWanted_) {
-            screenshotWanted_ = false;
-            TakeScreenshot();
-        }
-        if (last_frame && !options_.screenshotPath.empty()) {
-            Picture picture = Screenshot::Capture(window_.drawableWidth(), window_.drawableHeight());
-            if (picture.IsUniform()) Log::Warn("the last frame is a single colour");
-            if (!Screenshot::Save(picture, options_.screenshotPath)) result = 2;
-        }
-        window_.Swap();
-        if (options_.frameCap > 0) {
-            double target = 1.0 / options_.frameCap;
-            double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-            if (spent < target) SDL_Delay(Uint32((target - spent) * 1000.0));
-        }
-        if (last_frame) break;
+    if (perFrame) perFrame();
+    rendered_ = false;
+    engine_.Step(dt_);
+    Audio::Update();
+    if (!rendered_) {
+        // No scene this frame: keep the window black, not stale.
+        renderer_.Clear(window_.drawableWidth(), window_.drawableHeight());
+        widgets_.Draw(nullptr, false, stats_ ? StatsText() : std::string());
     }
-    return result;
+    ++frame_;
+    bool lastFrame = options_.frames > 0 && frame_ >= options_.frames;
+    if (screenshotWanted_) {
+        screenshotWanted_ = false;
+        TakeScreenshot();
+    }
+    if (lastFrame && !options_.screenshotPath.empty()) {
+        Picture picture = Screenshot::Capture(window_.drawableWidth(), window_.drawableHeight());
+        if (picture.IsUniform()) Log::Warn("the last frame is a single colour");
+        if (!Screenshot::Save(picture, options_.screenshotPath)) result_ = 2;
+    }
+    window_.Swap();
+    if (options_.frameCap > 0) {
+        double target = 1.0 / options_.frameCap;
+        double spent = double(SDL_GetPerformanceCounter() - now) / freq_;
+        if (spent < target) SDL_Delay(Uint32((target - spent) * 1000.0));
+    }
+    return !lastFrame && !engine_.quitRequested();
 }
 
-}  // namespace
+DesktopSession::DesktopSession(Engine& engine, const DesktopOptions& options)
+    : impl_(std::make_unique<Impl>(engine, options)) {}
+DesktopSession::~DesktopSession() = default;
+bool DesktopSession::Open() { return impl_->Open(); }
+bool DesktopSession::Frame(const std::function<void()>& perFrame) { return impl_->Frame(perFrame); }
+int DesktopSession::result() const { return impl_->result(); }
 
 int RunDesktop(Engine& engine, const DesktopOptions& options, std::function<void()> perFrame) {
-    DesktopApp app(engine, options);
-    return app.Run(perFrame);
+    DesktopSession session(engine, options);
+    if (!session.Open()) return 1;
+    while (session.Frame(perFrame)) {
+    }
+    return session.result();
 }
 
 }  // namespace ocels

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,33 @@ struct DesktopOptions {
     int frames = 0;                    // stop after this many frames; 0: run until quit
     std::string screenshotPath;        // PNG of the last frame, written before exiting
     float fixedDeltaTime = 0.0f;       // > 0: every frame advances by this (reproducible runs)
+    float renderScale = 0.0f;          // 3D picture size against the window (0.5..1); 0: 1, or
+                                       // 0.75 on software GL, which pays for every pixel
     bool followFocus = true;           // false: ignore focus changes (scripted runs under Xvfb)
     bool audio = true;                 // false: no sound device is opened
     bool stats = false;                // frame-time overlay at start (F3 toggles)
     std::vector<ScriptedClick> clicks;
+};
+
+// The front end frame by frame, for callers that drive the loop themselves (benchmarks).
+class DesktopSession {
+public:
+    DesktopSession(Engine& engine, const DesktopOptions& options);
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Opens the window, the renderer, the widgets and the sound. False when it cannot.
+    bool Open();
+    // Runs one frame: input, the engine's step, drawing, the swap. False once the run is
+    // over (quit, window closed, or the frame count reached).
+    bool Frame(const std::function<void()>& perFrame = {});
+    // 0 so far, or 2 after a screenshot that could not be written.
+    int result() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 // Runs until the engine quits, the window closes or `frames` frames were drawn; calls

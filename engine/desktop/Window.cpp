@@ -55,8 +55,10 @@ bool Window::Open(const WindowSettings& s) {
         return false;
     }
     glGetError();  // glewInit leaves an error behind on core contexts
-    Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " + renderer);
+    softwareGl_ = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+                  renderer.find("Software") != std::string::npos;
     SetVsync(s.vsync);
     if (s.fullscreen) SetFullscreen(true);
     return true;

@@ -38,6 +38,8 @@ public:
     int drawableHeight() const;
 
     void Swap();
+    // True when GL is Mesa's software rasteriser (no graphics card, or Xvfb).
+    bool softwareGl() const { return softwareGl_; }
 
     SDL_Window* handle() const { return window_; }
     void* glContext() const { return context_; }
@@ -47,6 +49,7 @@ private:
     void* context_ = nullptr;
     bool fullscreen_ = false;
     bool sdlStarted_ = false;
+    bool softwareGl_ = false;
 };
 
 }  // namespace ocels

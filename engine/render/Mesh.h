@@ -24,7 +24,8 @@ public:
     std::vector<glm::vec2> uvs;       // one per position, or empty
     std::vector<glm::vec4> colors;    // one per position, or empty (optional vertex colours)
     // Triangles, clockwise seen from the front. The world is left-handed (x right, y up,
-    // z forward); the camera's view matrix mirrors z, so OpenGL sees them counter-clockwise.
+    // z forward); the camera's view matrix mirrors z, which leaves x and y on screen as
+    // they are, so OpenGL sees them clockwise too (the desktop renderer's front face).
     std::vector<uint32_t> indices;
 
     size_t vertexCount() const { return positions.size(); }

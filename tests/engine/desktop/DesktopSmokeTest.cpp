@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Widgets.h"
+#include "engine/render/Camera.h"
 #include "engine/desktop/DesktopApp.h"
+#include "engine/desktop/ShowcaseScene.h"
 #include "engine/store/DataFolder.h"
 
 #include <gtest/gtest.h>
@@ -84,8 +86,10 @@ TEST_F(DesktopSmokeTest, ScriptedClickStartsTheGameAndTheLastFrameIsSaved) {
         });
     });
     Engine::RegisterScene("SmokeLevel", [](Scene& s) {
+        s.CreateObject("Player").tag = "Player";
         auto& cam = s.CreateObject("Main Camera");
         cam.tag = "MainCamera";
+        cam.AddComponent<Camera>();
         auto& canvasObject = s.CreateObject("HUD");
         canvasObject.AddComponent<Canvas>();
         auto& label = s.CreateObject("Bags", &canvasObject.transform).AddComponent<Text>();
@@ -197,6 +201,31 @@ TEST_F(DesktopSmokeTest, WidgetsAnswerClicks) {
     EXPECT_EQ(quitClicks, 1);
     EXPECT_EQ(lockedClicks, 0);
     Keep(options.screenshotPath, "widgets.png");
+}
+
+}  // namespace
+}  // namespace ocels
+
+namespace ocels {
+namespace {
+
+// The renderer's hall: level geometry, props, figures and the level look on one frame.
+TEST_F(DesktopSmokeTest, ShowcaseHallIsDrawn) {
+    ShowcaseScene::Register();
+    Engine engine;
+    engine.LoadSceneNow(ShowcaseScene::kName);
+    DesktopOptions options = Scripted(30);
+    options.screenshotPath = (dir / "showcase.png").string();
+    ASSERT_EQ(RunDesktop(engine, options), 0);
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(options.screenshotPath.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr);
+    // Lit surfaces show: a good share of the picture is neither black nor one colour.
+    long lit = 0;
+    for (int i = 0; i < w * h; ++i) lit += px[i * 3] + px[i * 3 + 1] + px[i * 3 + 2] > 60 ? 1 : 0;
+    stbi_image_free(px);
+    EXPECT_GT(lit, long(w) * h / 5);
+    Keep(options.screenshotPath, "showcase.png");
 }
 
 }  // namespace

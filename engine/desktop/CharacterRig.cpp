@@ -1,0 +1,393 @@
+#include "engine/desktop/CharacterRig.h"
+
+#include "engine/render/ModelKit.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace ocels {
+
+namespace {
+
+using V = glm::vec3;
+
+enum class Hair { None, Short, Long, Bun };
+enum class Hat { None, Pointed, Helmet, Santa, Cap, GasMask };
+
+// How a humanoid looks: colours and proportions.
+struct Look {
+    V skin{0.80f, 0.64f, 0.52f};
+    V shirt{0.30f, 0.32f, 0.38f};
+    V trousers{0.18f, 0.18f, 0.22f};
+    V shoes{0.08f, 0.07f, 0.06f};
+    V hair{0.15f, 0.10f, 0.06f};
+    V eyes{0.10f, 0.10f, 0.10f};
+    V eyeGlow{0.0f};        // monsters' eyes shine in the dark
+    V mouth{0.12f, 0.03f, 0.03f};
+    Hair hairKind = Hair::Short;
+    Hat hat = Hat::None;
+    bool dress = false;     // a long skirt instead of trousers
+    bool beard = false;
+    bool catEars = false;
+    bool faceTexture = false;
+    float height = 1.8f;
+    float thin = 1.0f;      // limb and body width
+    float head = 1.0f;      // head size
+    float arms = 1.0f;      // arm length
+    float opacity = 1.0f;
+    bool grin = false;      // a wide mouth with teeth
+};
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+uint32_t Hash(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (char c : s) h = (h ^ uint8_t(c)) * 16777619u;
+    return h;
+}
+
+V Hue(uint32_t h, float sat, float val) {
+    float a = float(h % 360) / 60.0f;
+    float x = 1.0f - std::abs(std::fmod(a, 2.0f) - 1.0f);
+    V c = a < 1 ? V(1, x, 0) : a < 2 ? V(x, 1, 0) : a < 3 ? V(0, 1, x) : a < 4 ? V(0, x, 1) : a < 5 ? V(x, 0, 1) : V(1, 0, x);
+    return glm::mix(V(1.0f), c, sat) * val;
+}
+
+// The looks of the named figures; other monster kinds get a look drawn from their name.
+Look LookFor(const std::string& kind) {
+    std::string k = Lower(kind);
+    Look l;
+    if (k == "rizuzi") {
+        l.skin = {0.80f, 0.78f, 0.76f};
+        l.shirt = {0.72f, 0.70f, 0.66f};
+        l.trousers = l.shirt;
+        l.hair = {0.03f, 0.03f, 0.03f};
+        l.hairKind = Hair::Long;
+        l.dress = true;
+        l.eyes = {1.0f, 0.12f, 0.06f};
+        l.eyeGlow = {0.9f, 0.08f, 0.04f};
+        l.mouth = {0.02f, 0.0f, 0.0f};
+        l.height = 2.05f;
+        l.thin = 0.8f;
+        l.arms = 1.25f;
+        l.shoes = l.skin;
+    } else if (k == "charlie") {
+        l.skin = {0.62f, 0.72f, 0.80f};
+        l.shirt = {0.32f, 0.36f, 0.48f};
+        l.trousers = {0.22f, 0.24f, 0.32f};
+        l.hairKind = Hair::None;
+        l.eyes = {0.02f, 0.02f, 0.03f};
+        l.eyeGlow = {0.55f, 0.75f, 1.0f};
+        l.height = 1.45f;
+        l.head = 1.4f;
+        l.opacity = 0.92f;
+        l.grin = true;
+    } else if (k == "custom") {
+        l.skin = {0.70f, 0.60f, 0.55f};
+        l.shirt = {0.12f, 0.12f, 0.12f};
+        l.trousers = {0.08f, 0.08f, 0.08f};
+        l.faceTexture = true;
+        l.hairKind = Hair::None;
+        l.height = 1.95f;
+        l.arms = 1.15f;
+    } else if (k == "female" || k == "girl2" || k == "newgirl") {
+        l.shirt = k == "female" ? V(0.55f, 0.12f, 0.16f) : k == "girl2" ? V(0.25f, 0.45f, 0.55f) : V(0.6f, 0.5f, 0.2f);
+        l.trousers = {0.15f, 0.18f, 0.32f};
+        l.hair = k == "girl2" ? V(0.75f, 0.6f, 0.3f) : V(0.25f, 0.12f, 0.06f);
+        l.hairKind = Hair::Long;
+        l.height = 1.68f;
+        l.thin = 0.9f;
+    } else if (k == "male") {
+        l.shirt = {0.28f, 0.36f, 0.24f};
+    } else if (k == "businessman") {
+        l.shirt = {0.12f, 0.12f, 0.14f};
+        l.trousers = {0.12f, 0.12f, 0.14f};
+        l.hair = {0.1f, 0.1f, 0.1f};
+    } else if (k == "prisoner") {
+        l.shirt = {0.9f, 0.45f, 0.1f};
+        l.trousers = l.shirt;
+        l.hairKind = Hair::None;
+    } else if (k == "rebel") {
+        l.shirt = {0.2f, 0.2f, 0.2f};
+        l.trousers = {0.25f, 0.3f, 0.45f};
+        l.hat = Hat::Cap;
+    } else if (k == "soldier_gas") {
+        l.shirt = {0.28f, 0.32f, 0.2f};
+        l.trousers = {0.26f, 0.3f, 0.18f};
+        l.hat = Hat::GasMask;
+    } else if (k == "knight" || k == "warrior") {
+        l.shirt = {0.6f, 0.62f, 0.66f};
+        l.trousers = {0.45f, 0.47f, 0.5f};
+        l.shoes = {0.4f, 0.4f, 0.42f};
+        l.hat = k == "knight" ? Hat::Helmet : Hat::None;
+        l.hairKind = k == "knight" ? Hair::None : Hair::Long;
+    } else if (k == "catgirl") {
+        l.shirt = {0.9f, 0.6f, 0.7f};
+        l.hair = {0.9f, 0.85f, 0.8f};
+        l.hairKind = Hair::Long;
+        l.catEars = true;
+        l.height = 1.65f;
+        l.thin = 0.9f;
+    } else if (k == "witchcraft") {
+        l.shirt = {0.18f, 0.08f, 0.25f};
+        l.trousers = l.shirt;
+        l.dress = true;
+        l.hat = Hat::Pointed;
+        l.hairKind = Hair::Long;
+        l.hair = {0.6f, 0.2f, 0.1f};
+    } else if (k == "santa") {
+        l.shirt = {0.7f, 0.08f, 0.08f};
+        l.trousers = l.shirt;
+        l.hat = Hat::Santa;
+        l.beard = true;
+        l.thin = 1.2f;
+    } else if (k == "korean" || k == "kr" || k == "ch") {
+        l.shirt = k == "ch" ? V(0.7f, 0.1f, 0.1f) : V(0.85f, 0.85f, 0.88f);
+        l.trousers = {0.1f, 0.1f, 0.15f};
+        l.hair = {0.05f, 0.05f, 0.05f};
+        l.hairKind = k == "kr" ? Hair::Bun : Hair::Short;
+    } else if (k == "soon") {
+        l.skin = l.shirt = l.trousers = l.shoes = {0.25f, 0.25f, 0.25f};
+        l.hairKind = Hair::None;
+    } else {
+        // A monster of the roster without a look of its own: grey skin, rags in a colour
+        // of its name, glowing eyes, long arms.
+        uint32_t h = Hash(k);
+        l.skin = glm::mix(V(0.5f, 0.52f, 0.48f), Hue(h, 0.3f, 0.6f), 0.3f);
+        l.shirt = Hue(h >> 8, 0.5f, 0.3f);
+        l.trousers = l.shirt * 0.7f;
+        l.eyes = Hue(h >> 4, 0.9f, 1.0f);
+        l.eyeGlow = l.eyes * 0.8f;
+        l.hairKind = (h >> 12) % 2 ? Hair::Long : Hair::None;
+        l.hair = {0.05f, 0.05f, 0.05f};
+        l.height = 1.9f + float((h >> 16) % 30) / 100.0f;
+        l.arms = 1.2f;
+        l.thin = 0.85f;
+        l.grin = (h >> 20) % 2 == 1;
+    }
+    return l;
+}
+
+void AddPart(CharacterRig& rig, Joint j, ModelKit& kit, V emission = V(0.0f), bool face = false) {
+    CharacterRig::Part p;
+    p.joint = j;
+    p.mesh = kit.Build("rig");
+    p.emission = emission;
+    p.faceTexture = face;
+    rig.parts.push_back(std::move(p));
+}
+
+void SetJoint(CharacterRig& rig, Joint j, Joint parent, V offset) { rig.joints[size_t(j)] = {parent, offset}; }
+
+CharacterRig Humanoid(const Look& l) {
+    CharacterRig rig;
+    rig.heightScale = l.height / 1.8f;
+    rig.opacity = l.opacity;
+    const float t = l.thin, a = l.arms, hd = l.head;
+    SetJoint(rig, Joint::Root, Joint::Root, {0, 0.95f, 0});
+    SetJoint(rig, Joint::Spine, Joint::Root, {0, 0.08f, 0});
+    SetJoint(rig, Joint::Head, Joint::Spine, {0, 0.52f, 0});
+    SetJoint(rig, Joint::Jaw, Joint::Head, {0, 0.11f * hd, 0.112f * hd});
+    SetJoint(rig, Joint::ArmL, Joint::Spine, {-0.22f * t, 0.46f, 0});
+    SetJoint(rig, Joint::ArmR, Joint::Spine, {0.22f * t, 0.46f, 0});
+    SetJoint(rig, Joint::ElbowL, Joint::ArmL, {0, -0.29f * a, 0});
+    SetJoint(rig, Joint::ElbowR, Joint::ArmR, {0, -0.29f * a, 0});
+    SetJoint(rig, Joint::LegL, Joint::Root, {-0.1f * t, -0.04f, 0});
+    SetJoint(rig, Joint::LegR, Joint::Root, {0.1f * t, -0.04f, 0});
+    SetJoint(rig, Joint::KneeL, Joint::LegL, {0, -0.44f, 0});
+    SetJoint(rig, Joint::KneeR, Joint::LegR, {0, -0.44f, 0});
+    SetJoint(rig, Joint::Tail, Joint::Root, {0, 0, 0});
+
+    ModelKit k;
+    // Hips and body.
+    k.Box({0, -0.01f, 0}, {0.34f * t, 0.2f, 0.21f * t}, l.dress ? l.shirt : l.trousers);
+    if (l.dress) k.Add(*MeshBuilder::Cylinder(0.2f * t, 0.6f, 10), {0, -0.35f, 0}, l.shirt * 0.9f, {1.0f, 1.0f, 0.8f});
+    AddPart(rig, Joint::Root, k);
+    k.Box({0, 0.25f, 0}, {0.38f * t, 0.5f, 0.22f * t}, l.shirt);
+    k.Box({0, 0.5f, 0}, {0.12f, 0.08f, 0.1f}, l.skin);
+    if (l.beard) k.Box({0, 0.56f, 0.1f}, {0.2f, 0.16f, 0.06f}, V(0.92f));
+    AddPart(rig, Joint::Spine, k);
+
+    // The head and its face, looking along +z.
+    k.Ball({0, 0.14f * hd, 0}, 0.11f * hd, l.skin, {0.95f, 1.12f, 1.02f}, 10);
+    k.Box({0, 0.04f * hd, 0.02f}, {0.13f * hd, 0.06f, 0.16f * hd}, l.skin);   // chin and jaw line
+    k.Box({0, 0.13f * hd, 0.115f * hd}, {0.025f, 0.05f, 0.03f}, l.skin * 0.92f);  // nose
+    for (float s : {-1.0f, 1.0f}) k.Box({s * 0.045f * hd, 0.205f * hd, 0.104f * hd}, {0.05f * hd, 0.012f, 0.012f}, l.hair * 0.8f,
+                                        {0, 0, s * 8.0f});
+    switch (l.hairKind) {
+        case Hair::None: break;
+        case Hair::Short: k.Box({0, 0.23f * hd, -0.015f}, {0.23f * hd, 0.08f * hd, 0.23f * hd}, l.hair); break;
+        case Hair::Bun:
+            k.Box({0, 0.23f * hd, -0.015f}, {0.23f * hd, 0.08f * hd, 0.23f * hd}, l.hair);
+            k.Ball({0, 0.3f * hd, -0.08f}, 0.06f, l.hair, V(1.0f), 8);
+            break;
+        case Hair::Long:
+            k.Box({0, 0.23f * hd, -0.01f}, {0.24f * hd, 0.08f * hd, 0.24f * hd}, l.hair);
+            k.Box({0, -0.08f * hd, -0.1f * hd}, {0.25f * hd, 0.55f * hd, 0.06f}, l.hair);
+            for (float s : {-1.0f, 1.0f}) k.Box({s * 0.115f * hd, 0.05f * hd, 0.02f}, {0.03f, 0.34f * hd, 0.18f * hd}, l.hair);
+            break;
+    }
+    switch (l.hat) {
+        case Hat::None: break;
+        case Hat::Pointed:
+            k.Rod({0, 0.27f * hd, 0}, 0.2f, 0.02f, V(0.1f, 0.05f, 0.12f), V(0.0f), 12);
+            for (int i = 0; i < 4; ++i)
+                k.Rod({0, 0.32f + 0.07f * float(i), -0.01f * float(i)}, 0.1f - 0.024f * float(i), 0.08f, V(0.1f, 0.05f, 0.12f));
+            break;
+        case Hat::Helmet:
+            k.Ball({0, 0.16f * hd, 0}, 0.135f, V(0.6f, 0.62f, 0.66f), {1.0f, 1.1f, 1.05f}, 10);
+            k.Box({0, 0.15f, 0.125f}, {0.16f, 0.02f, 0.02f}, V(0.05f));
+            break;
+        case Hat::Santa:
+            k.Rod({0, 0.25f, 0}, 0.125f, 0.05f, V(0.95f), V(0.0f), 12);
+            k.Rod({0, 0.31f, -0.02f}, 0.09f, 0.1f, V(0.7f, 0.08f, 0.08f), {-20, 0, 0});
+            k.Ball({0, 0.37f, -0.08f}, 0.035f, V(0.95f), V(1.0f), 6);
+            break;
+        case Hat::Cap:
+            k.Box({0, 0.25f, 0}, {0.23f, 0.06f, 0.23f}, V(0.5f, 0.1f, 0.1f));
+            k.Box({0, 0.23f, 0.15f}, {0.2f, 0.015f, 0.1f}, V(0.5f, 0.1f, 0.1f));
+            break;
+        case Hat::GasMask:
+            k.Ball({0, 0.14f, 0.02f}, 0.118f, V(0.2f, 0.22f, 0.18f), {1.0f, 1.1f, 1.05f}, 10);
+            k.Rod({0, 0.06f, 0.14f}, 0.04f, 0.08f, V(0.12f), {90, 0, 0});
+            break;
+    }
+    if (l.catEars)
+        for (float s : {-1.0f, 1.0f}) k.Box({s * 0.07f, 0.3f * hd, 0}, {0.05f, 0.08f, 0.03f}, l.hair, {0, 0, -s * 15.0f});
+    AddPart(rig, Joint::Head, k);
+    // The eyes apart from the head, so that they may shine.
+    if (l.hat != Hat::GasMask && !l.faceTexture) {
+        for (float s : {-1.0f, 1.0f}) {
+            k.Ball({s * 0.042f * hd, 0.165f * hd, 0.098f * hd}, 0.022f * hd, V(0.95f), V(1.0f), 8);
+            k.Ball({s * 0.042f * hd, 0.165f * hd, 0.114f * hd}, 0.011f * hd, l.eyes, V(1.0f), 6);
+        }
+        AddPart(rig, Joint::Head, k, l.eyeGlow);
+    } else if (l.hat == Hat::GasMask) {
+        for (float s : {-1.0f, 1.0f}) k.Rod({s * 0.045f, 0.17f, 0.11f}, 0.03f, 0.02f, V(0.6f, 0.7f, 0.6f), {90, 0, 0});
+        AddPart(rig, Joint::Head, k);
+    }
+    if (l.faceTexture) {
+        // The photo sits on a flat face plate.
+        k.Box({0, 0.12f * hd, 0.11f * hd}, {0.17f * hd, 0.21f * hd, 0.004f}, V(1.0f));
+        AddPart(rig, Joint::Head, k, V(0.0f), true);
+    }
+    // The mouth: a dark slot that the jaw's scale opens.
+    k.Box({0, -0.005f, 0}, {l.grin ? 0.12f * hd : 0.06f * hd, 0.014f, 0.012f}, l.mouth);
+    if (l.grin)
+        for (int i = 0; i < 5; ++i) k.Box({-0.044f * hd + 0.022f * hd * float(i), 0.0f, 0.006f}, {0.012f, 0.01f, 0.004f}, V(0.9f));
+    AddPart(rig, Joint::Jaw, k);
+
+    // Arms and legs hang from their joints.
+    for (Joint arm : {Joint::ArmL, Joint::ArmR}) {
+        k.Rod({0, -0.145f * a, 0}, 0.05f * t, 0.3f * a, l.shirt, V(0.0f), 8);
+        AddPart(rig, arm, k);
+    }
+    for (Joint elbow : {Joint::ElbowL, Joint::ElbowR}) {
+        k.Rod({0, -0.13f * a, 0}, 0.042f * t, 0.27f * a, l.dress || l.hat == Hat::Helmet ? l.shirt : l.skin, V(0.0f), 8);
+        k.Ball({0, -0.29f * a, 0.01f}, 0.048f, l.skin, {0.8f, 1.2f, 1.0f}, 8);
+        if (l.arms > 1.1f)  // long fingers
+            for (int f = -1; f <= 1; ++f) k.Box({0.02f * float(f), -0.36f * a, 0.02f}, {0.012f, 0.1f, 0.012f}, l.skin);
+        AddPart(rig, elbow, k);
+    }
+    for (Joint leg : {Joint::LegL, Joint::LegR}) {
+        k.Rod({0, -0.22f, 0}, 0.07f * t, 0.45f, l.dress ? l.skin : l.trousers, V(0.0f), 8);
+        AddPart(rig, leg, k);
+    }
+    for (Joint knee : {Joint::KneeL, Joint::KneeR}) {
+        k.Rod({0, -0.21f, 0}, 0.055f * t, 0.43f, l.dress ? l.skin : l.trousers, V(0.0f), 8);
+        k.Box({0, -0.44f, 0.05f}, {0.1f, 0.06f, 0.25f}, l.shoes);
+        AddPart(rig, knee, k);
+    }
+    return rig;
+}
+
+CharacterRig Dog() {
+    CharacterRig rig;
+    rig.quadruped = true;
+    const V fur{0.16f, 0.11f, 0.08f}, dark{0.07f, 0.05f, 0.04f}, teeth{0.92f, 0.9f, 0.8f};
+    SetJoint(rig, Joint::Root, Joint::Root, {0, 0.58f, 0});
+    SetJoint(rig, Joint::Spine, Joint::Root, {0, 0.08f, 0.36f});
+    SetJoint(rig, Joint::Head, Joint::Spine, {0, 0.14f, 0.12f});
+    SetJoint(rig, Joint::Jaw, Joint::Head, {0, -0.07f, 0.1f});
+    SetJoint(rig, Joint::ArmL, Joint::Root, {-0.11f, -0.08f, 0.3f});
+    SetJoint(rig, Joint::ArmR, Joint::Root, {0.11f, -0.08f, 0.3f});
+    SetJoint(rig, Joint::ElbowL, Joint::ArmL, {0, -0.24f, 0});
+    SetJoint(rig, Joint::ElbowR, Joint::ArmR, {0, -0.24f, 0});
+    SetJoint(rig, Joint::LegL, Joint::Root, {-0.11f, -0.06f, -0.3f});
+    SetJoint(rig, Joint::LegR, Joint::Root, {0.11f, -0.06f, -0.3f});
+    SetJoint(rig, Joint::KneeL, Joint::LegL, {0, -0.24f, 0});
+    SetJoint(rig, Joint::KneeR, Joint::LegR, {0, -0.24f, 0});
+    SetJoint(rig, Joint::Tail, Joint::Root, {0, 0.1f, -0.4f});
+
+    ModelKit k;
+    k.Box({0, 0, 0}, {0.3f, 0.3f, 0.78f}, fur);
+    k.Box({0, 0.08f, 0.22f}, {0.34f, 0.3f, 0.34f}, fur * 1.1f);   // the chest
+    k.Box({0, 0.17f, 0.0f}, {0.06f, 0.06f, 0.7f}, dark);            // a ridge of hackles
+    AddPart(rig, Joint::Root, k);
+    k.Box({0, 0.06f, 0.02f}, {0.18f, 0.22f, 0.2f}, fur);
+    AddPart(rig, Joint::Spine, k);
+    k.Box({0, 0.02f, 0}, {0.22f, 0.2f, 0.24f}, fur);
+    k.Box({0, -0.03f, 0.17f}, {0.13f, 0.09f, 0.16f}, fur * 0.9f);   // the snout
+    k.Box({0, 0.0f, 0.255f}, {0.05f, 0.04f, 0.02f}, dark);          // the nose
+    for (float s : {-1.0f, 1.0f}) k.Box({s * 0.08f, 0.14f, -0.04f}, {0.05f, 0.1f, 0.04f}, dark, {0, 0, s * 20.0f});
+    // Upper fangs.
+    for (float s : {-1.0f, 1.0f}) k.Box({s * 0.04f, -0.085f, 0.22f}, {0.015f, 0.03f, 0.015f}, teeth);
+    AddPart(rig, Joint::Head, k);
+    for (float s : {-1.0f, 1.0f}) k.Ball({s * 0.06f, 0.06f, 0.1f}, 0.02f, V(1.0f, 0.15f, 0.05f), V(1.0f), 6);
+    AddPart(rig, Joint::Head, k, V(0.9f, 0.1f, 0.03f));
+    // The lower jaw: its x rotation opens the mouth.
+    k.Box({0, -0.015f, 0.08f}, {0.11f, 0.035f, 0.17f}, fur * 0.8f);
+    k.Box({0, 0.0f, 0.08f}, {0.09f, 0.01f, 0.15f}, V(0.45f, 0.08f, 0.08f));
+    for (float s : {-1.0f, 1.0f}) k.Box({s * 0.035f, 0.015f, 0.15f}, {0.012f, 0.025f, 0.012f}, teeth);
+    AddPart(rig, Joint::Jaw, k);
+    for (Joint leg : {Joint::ArmL, Joint::ArmR, Joint::LegL, Joint::LegR}) {
+        k.Rod({0, -0.12f, 0}, 0.055f, 0.26f, fur, V(0.0f), 8);
+        AddPart(rig, leg, k);
+    }
+    for (Joint knee : {Joint::ElbowL, Joint::ElbowR, Joint::KneeL, Joint::KneeR}) {
+        k.Rod({0, -0.11f, 0}, 0.04f, 0.24f, fur, V(0.0f), 8);
+        k.Box({0, -0.23f, 0.03f}, {0.08f, 0.04f, 0.11f}, dark);
+        AddPart(rig, knee, k);
+    }
+    k.Rod({0, 0.14f, 0}, 0.03f, 0.3f, fur, V(0.0f), 6);
+    AddPart(rig, Joint::Tail, k);
+    return rig;
+}
+
+}  // namespace
+
+const CharacterRig& CharacterRig::ForKind(const std::string& kind) {
+    static std::map<std::string, CharacterRig> rigs;
+    auto it = rigs.find(kind);
+    if (it != rigs.end()) return it->second;
+    std::string k = Lower(kind);
+    CharacterRig rig = k == "dog" ? Dog() : Humanoid(LookFor(kind));
+    return rigs.emplace(kind, std::move(rig)).first->second;
+}
+
+void CharacterRig::Place(const CharacterPose& pose, const glm::mat4& root, float s, std::vector<RigDraw>& out) const {
+    std::array<glm::mat4, kJointCount> m;
+    glm::mat4 base = root * glm::scale(glm::mat4(1.0f), glm::vec3(s)) *
+                     ModelKit::Placement(pose.rootOffset, glm::vec3(1.0f), pose.rootRotation);
+    for (int j = 0; j < kJointCount; ++j) {
+        const JointDef& d = joints[size_t(j)];
+        glm::mat4 parent = j == 0 ? base : m[size_t(d.parent)];
+        m[size_t(j)] = parent * ModelKit::Placement(d.offset, pose.scale[size_t(j)], pose.rotation[size_t(j)]);
+    }
+    for (const Part& p : parts) {
+        RigDraw d;
+        d.mesh = p.mesh;
+        d.model = m[size_t(p.joint)];
+        d.emission = p.emission * pose.eyeGlow;
+        d.faceTexture = p.faceTexture;
+        out.push_back(std::move(d));
+    }
+}
+
+}  // namespace ocels
