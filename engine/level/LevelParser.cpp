@@ -1,8 +1,9 @@
 #include "engine/level/LevelParser.h"
 
+#include "engine/level/LevelChecks.h"
 #include "engine/level/LevelLine.h"
+#include "engine/level/LevelObjectReader.h"
 #include "engine/level/LevelMaterials.h"
-#include "engine/physics/Layers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,18 +23,9 @@ using Problem = LevelLine::Problem;
 [[noreturn]] void Fail(const std::string& message) { LevelLine::Fail(message); }
 
 constexpr int kMaxIncludeDepth = 16;
-constexpr float kEdgeSlack = 0.05f;  // how far a placed thing may sit outside its room
 
-std::string num(float v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
-
-std::string at(const LevelSource& s) { return "line " + std::to_string(s.line); }
-std::string atFull(const LevelSource& s, const std::string& file) {
-    return s.file == file ? at(s) : s.file + ":" + std::to_string(s.line);
-}
+using LevelChecks::Number;
+std::string atFull(const LevelSource& s, const std::string& file) { return LevelChecks::Where(s, file); }
 
 std::optional<WallSide> sideFromWord(std::string_view w) {
     if (w == "north") return WallSide::North;
@@ -83,7 +75,7 @@ struct Frame {
 
 class Parser {
 public:
-    explicit Parser(LevelData& data) : d_(data) {}
+    explicit Parser(LevelData& data) : d_(data), objects_(data) {}
 
     void ParseTop(std::string_view text, const std::string& file) {
         d_.file = file;
@@ -143,7 +135,7 @@ private:
         else if (kw == "material") MaterialLine(l);
         else if (kw == "exterior") Exterior(l);
         else if (kw == "include") Include(l);
-        else if (kw == "kind") Kind(l);
+        else if (kw == "kind") objects_.Kind(l, source_);
         else if (kw == "storey") Storey(l);
         else if (kw == "room") Room(l);
         else if (kw == "door" || kw == "arch") Door(l, *f.room, kw == "door");
@@ -151,7 +143,7 @@ private:
         else if (kw == "wall") Wall(l, f);
         else if (kw == "box") Box(l, f);
         else if (kw == "stairs" || kw == "ramp") Stairs(l, f, kw == "stairs");
-        else if (kw == "object") Object(l, f);
+        else if (kw == "object") objects_.Object(l, source_, f.origin, f.room);
         else
             Fail("unknown statement " + LevelLine::Quote(kw) +
                  " (level, floors, navmesh, material, exterior, include, kind, storey, room, door, arch, hole, "
@@ -190,7 +182,7 @@ private:
         float a = l.Number("floor1");
         float b = l.Number("floor2");
         l.End();
-        if (!(b > a)) Fail("floors: floor2 (" + num(b) + ") must be above floor1 (" + num(a) + ")");
+        if (!(b > a)) Fail("floors: floor2 (" + Number(b) + ") must be above floor1 (" + Number(a) + ")");
         d_.floors = glm::vec2(a, b);
     }
 
@@ -215,8 +207,8 @@ private:
                      " in navmesh (it takes radius, height, climb, slope, cell, cellheight)");
             float v = l.Number(o->word);
             if (v < o->min || v > o->max)
-                Fail(std::string("navmesh ") + o->word + " " + num(v) + " is out of range (" + num(o->min) + " to " +
-                     num(o->max) + ")");
+                Fail(std::string("navmesh ") + o->word + " " + Number(v) + " is out of range (" + Number(o->min) + " to " +
+                     Number(o->max) + ")");
             *o->field = v;
         }
     }
@@ -232,7 +224,7 @@ private:
         for (int i = 0; i < 3; ++i) {
             static const char* names[] = {"red", "green", "blue"};
             float c = l.Number(names[i]);
-            if (c < 0 || c > 1) Fail(std::string(names[i]) + " " + num(c) + " must lie between 0 and 1");
+            if (c < 0 || c > 1) Fail(std::string(names[i]) + " " + Number(c) + " must lie between 0 and 1");
             m.color[i] = c;
         }
         while (!l.AtEnd()) {
@@ -256,19 +248,8 @@ private:
         l.End();
     }
 
-    std::string MaterialName(std::string_view w) {
-        if (LevelMaterials::FindBuiltIn(w)) return std::string(w);
-        for (const auto& m : d_.materials)
-            if (m.name == w) return std::string(w);
-        Fail("unknown material " + LevelLine::Quote(w) + " (declare it with a material line, or use one of " +
-             LevelMaterials::BuiltInNames() + ")");
-    }
-
-    int LayerNumber(std::string_view w) {
-        int layer = Layers::NameToLayer(w);
-        if (layer < 0) Fail("unknown layer " + LevelLine::Quote(w));
-        return layer;
-    }
+    std::string MaterialName(std::string_view w) { return LevelChecks::Material(d_, w); }
+    static int LayerNumber(std::string_view w) { return LevelChecks::Layer(w); }
 
     void Include(LevelLine& l) {
         std::string rel(l.Word("the file to include"));
@@ -287,162 +268,6 @@ private:
         ParseText(text, path.string());
         includeStack_.pop_back();
         source_ = back;
-    }
-
-    // --- objects ------------------------------------------------------------------------
-
-    // Sets one key=value of an object (or of a kind's defaults).
-    void ApplyKey(LevelObject& o, std::string_view key, std::string_view value, bool forKind) {
-        std::string k(key), v(value);
-        if (v.empty()) Fail("'" + k + "' needs a value (" + k + "=...)");
-        if (k == "name") {
-            if (forKind) Fail("a kind cannot give a name: every object needs its own");
-            o.name = v;
-        } else if (k == "tag") {
-            o.tag = v;
-        } else if (k == "layer") {
-            o.layer = LayerNumber(v);
-        } else if (k == "parent") {
-            if (forKind) Fail("a kind cannot give a parent");
-            o.parent = v;
-        } else if (k == "group") {
-            o.group = v;
-        } else if (k == "active") {
-            if (v != "true" && v != "false") Fail("active must be true or false, not " + LevelLine::Quote(v));
-            o.active = v == "true";
-        } else if (k == "shape") {
-            if (v != "box" && v != "sphere" && v != "cylinder" && v != "capsule" && v != "none")
-                Fail("unknown shape " + LevelLine::Quote(v) + " (box, sphere, cylinder, capsule or none)");
-            o.shape = v == "none" ? "" : v;
-        } else if (k == "size") {
-            o.size = SizeValue(v);
-        } else if (k == "mat") {
-            o.material = MaterialName(v);
-        } else if (k == "collider") {
-            if (v != "solid" && v != "trigger" && v != "none")
-                Fail("unknown collider " + LevelLine::Quote(v) + " (solid, trigger or none)");
-            o.collider = v == "none" ? "" : v;
-        } else {
-            o.properties[k] = v;
-        }
-    }
-
-    glm::vec3 SizeValue(const std::string& v) {
-        glm::vec3 s;
-        std::string_view rest = v;
-        for (int i = 0; i < 3; ++i) {
-            size_t comma = rest.find(',');
-            std::string_view part = rest.substr(0, comma);
-            auto n = LevelLine::ToNumber(part);
-            if (!n || *n <= 0 || *n > 100 || (i < 2 && comma == std::string_view::npos))
-                Fail("size must be three positive numbers like 0.4,0.3,0.4, not " + LevelLine::Quote(v));
-            s[i] = *n;
-            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        }
-        if (!rest.empty()) Fail("size must be three positive numbers like 0.4,0.3,0.4, not " + LevelLine::Quote(v));
-        return s;
-    }
-
-    // Reads `key=value`, `at X Y Z`, `rot YAW` and `inactive` items into `o`.
-    void ObjectItems(LevelLine& l, LevelObject& o, bool forKind, bool* hasPosition) {
-        std::set<std::string> given;
-        while (!l.AtEnd()) {
-            std::string_view w = l.Word("an item");
-            if (w == "at" && !forKind) {
-                o.position.x = l.Number("x");
-                o.position.y = l.Number("y");
-                o.position.z = l.Number("z");
-                if (hasPosition) *hasPosition = true;
-                continue;
-            }
-            if (w == "rot" && !forKind) {
-                o.yaw = l.Number("the yaw");
-                continue;
-            }
-            if (w == "inactive") {
-                o.active = false;
-                continue;
-            }
-            size_t eq = w.find('=');
-            if (eq == std::string_view::npos || eq == 0)
-                Fail("unexpected " + LevelLine::Quote(w) + " in " + std::string(l.Keyword()) +
-                     (forKind ? " (it takes key=value items and inactive)"
-                              : " (it takes key=value items, at X Y Z, rot YAW and inactive)"));
-            std::string key(w.substr(0, eq));
-            if (!given.insert(key).second) Fail("key '" + key + "' is given twice");
-            ApplyKey(o, key, w.substr(eq + 1), forKind);
-        }
-    }
-
-    void Kind(LevelLine& l) {
-        std::string kind(l.Word("the kind"));
-        auto [it, fresh] = kinds_.emplace(kind, KindDefaults{});
-        if (!fresh) Fail("kind '" + kind + "' is already declared at " + atFull(it->second.source, source_.file));
-        it->second.source = source_;
-        try {
-            ObjectItems(l, it->second.object, true, nullptr);
-        } catch (const Problem&) {
-            kinds_.erase(it);
-            throw;
-        }
-    }
-
-    void Object(LevelLine& l, const Frame& f) {
-        std::string kind(l.Word("the kind"));
-        LevelObject o;
-        if (auto k = kinds_.find(kind); k != kinds_.end()) o = k->second.object;
-        o.kind = kind;
-        o.source = source_;
-        bool hasPosition = false;
-        ObjectItems(l, o, false, &hasPosition);
-        if (!o.collider.empty() && o.shape.empty()) Fail("collider=" + o.collider + " needs a shape (shape=box, ...)");
-        if (!o.parent.empty() && !o.group.empty())
-            Fail("an object has a parent (local coordinates) or a group (world coordinates), not both");
-        if (!o.group.empty()) Group(o.group);
-        if (!o.parent.empty()) {
-            if (!objectNames_.count(o.parent) || doorwayNames_.count(o.parent))
-                Fail("parent '" + o.parent + "' is not an object declared above");
-        } else {
-            o.position += f.origin;
-            if (f.room) {
-                o.room = f.room->name;
-                if (!Inside(f.room->rect, o.position.x, o.position.z))
-                    Fail("object at " + num(o.position.x - f.origin.x) + " " + num(o.position.z - f.origin.z) +
-                         " lies outside room '" + f.room->name + "' (0.." + num(f.room->rect.Width()) + " by 0.." +
-                         num(f.room->rect.Depth()) + ")");
-            }
-        }
-        if (o.name.empty()) o.name = AutoName(kind);
-        ClaimObjectName(o.name);
-        d_.objects.push_back(std::move(o));
-    }
-
-    // A group is an object declared above, or an empty one the builder makes at the origin
-    // the first time a group of that name is used.
-    void Group(const std::string& name) {
-        if (doorwayNames_.count(name)) Fail("group '" + name + "' is a doorway");
-        if (objectNames_.count(name)) return;
-        ClaimObjectName(name);
-        d_.groups.push_back(name);
-    }
-
-    std::string AutoName(const std::string& kind) {
-        int& n = autoNames_[kind];
-        std::string name;
-        do name = kind + "_" + std::to_string(++n);
-        while (objectNames_.count(name));
-        return name;
-    }
-
-    void ClaimObjectName(const std::string& name) {
-        auto [it, fresh] = objectNames_.emplace(name, source_);
-        if (!fresh)
-            Fail("object name '" + name + "' is already used at " + atFull(it->second, source_.file) +
-                 " (object names are unique)");
-    }
-
-    static bool Inside(const LevelRect& r, float x, float z) {
-        return x >= r.x0 - kEdgeSlack && x <= r.x1 + kEdgeSlack && z >= r.z0 - kEdgeSlack && z <= r.z1 + kEdgeSlack;
     }
 
     // --- storeys and rooms --------------------------------------------------------------
@@ -476,8 +301,8 @@ private:
             }
         }
         if (!base || !height) Fail("storey " + std::to_string(index) + " needs base Y and height H");
-        if (s.height < 1.0f) Fail("storey height " + num(s.height) + " is too low (at least 1)");
-        if (s.slab <= 0.0f || s.slab > 2.0f) Fail("slab " + num(s.slab) + " must lie above 0 and at most 2");
+        if (s.height < 1.0f) Fail("storey height " + Number(s.height) + " is too low (at least 1)");
+        if (s.slab <= 0.0f || s.slab > 2.0f) Fail("slab " + Number(s.slab) + " must lie above 0 and at most 2");
         d_.storeys.push_back(s);
         storey_ = index;
     }
@@ -539,15 +364,14 @@ private:
         float length = WallLength(room, dw.side);
         if (dw.width < 0.5f) Fail("a doorway must be at least 0.5 wide");
         if (dw.height < 1.0f || dw.height > s->height)
-            Fail("doorway height " + num(dw.height) + " must lie between 1 and the storey height " + num(s->height));
+            Fail("doorway height " + Number(dw.height) + " must lie between 1 and the storey height " + Number(s->height));
         if (dw.offset - dw.width / 2 < 0.1f || dw.offset + dw.width / 2 > length - 0.1f)
-            Fail(std::string(door ? "door" : "arch") + " at " + num(dw.offset) + " (width " + num(dw.width) +
-                 ") does not fit the " + SideName(dw.side) + " wall of '" + room.name + "' (length " + num(length) +
+            Fail(std::string(door ? "door" : "arch") + " at " + Number(dw.offset) + " (width " + Number(dw.width) +
+                 ") does not fit the " + SideName(dw.side) + " wall of '" + room.name + "' (length " + Number(length) +
                  ")");
         if (door) {
             if (dw.name.empty()) dw.name = "Doorway_" + room.name + "_" + std::to_string(++doorCount_[room.name]);
-            ClaimObjectName(dw.name);
-            doorwayNames_.insert(dw.name);
+            objects_.ClaimDoorway(dw.name, source_);
         }
         room.doorways.push_back(std::move(dw));
     }
@@ -641,8 +465,8 @@ private:
         if (s.rise <= 0.0f) Fail(std::string(withSteps ? "stairs" : "ramp") + " need a rise above 0");
         float run = s.rises == WallSide::North || s.rises == WallSide::South ? s.rect.Depth() : s.rect.Width();
         if (s.rise > run)
-            Fail(std::string(withSteps ? "stairs" : "ramp") + " steeper than 45 degrees (rise " + num(s.rise) +
-                 " over " + num(run) + ")");
+            Fail(std::string(withSteps ? "stairs" : "ramp") + " steeper than 45 degrees (rise " + Number(s.rise) +
+                 " over " + Number(run) + ")");
         if (withSteps && !stepsGiven) s.steps = std::max(1, static_cast<int>(std::ceil(s.rise / 0.2f - 1e-3f)));
         if (f.room && (s.rect.x0 < f.room->rect.x0 - 1e-3f || s.rect.x1 > f.room->rect.x1 + 1e-3f ||
                        s.rect.z0 < f.room->rect.z0 - 1e-3f || s.rect.z1 > f.room->rect.z1 + 1e-3f))
@@ -701,21 +525,13 @@ private:
     }
     bool Stopped() const { return d_.errors.size() >= LevelParser::kMaxErrors; }
 
-    struct KindDefaults {
-        LevelObject object;
-        LevelSource source;
-    };
-
     LevelData& d_;
+    LevelObjectReader objects_;
     LevelSource source_;
     std::optional<int> storey_;
     std::optional<size_t> roomIndex_;
     std::map<std::string, LevelSource> once_;
     std::map<std::string, LevelSource> roomNames_;
-    std::map<std::string, LevelSource> objectNames_;
-    std::set<std::string> doorwayNames_;
-    std::map<std::string, KindDefaults> kinds_;
-    std::map<std::string, int> autoNames_;
     std::map<std::string, int> doorCount_;
     std::vector<std::string> includeStack_;
 };
