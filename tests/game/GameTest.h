@@ -36,9 +36,9 @@ struct BusRecord {
     int wins = 0;
     std::vector<Subscription> subscriptions;
 
-    // Subscribes (again): the bus is emptied whenever a scene loads.
+    // Starts a fresh record (the bus is emptied whenever a scene loads, so call it after).
     void Listen() {
-        subscriptions.clear();
+        *this = BusRecord{};
         subscriptions.emplace_back(MessageBus::AddListener<std::string>(
             Messages::OBJECTIVE, [this](const std::string& t) { objectives.push_back(t); }));
         subscriptions.emplace_back(MessageBus::AddListener<std::string>(
