@@ -1,5 +1,6 @@
 // The Mansion as the game will meet it: what it holds, on which floors, and that a
 // monster-sized walker gets everywhere from the player's spawn, up to the attic.
+#include "engine/fpc/CharacterMotor.h"
 #include "engine/level/LevelObjectInfo.h"
 #include "engine/level/LevelParser.h"
 #include "engine/level/LevelScenes.h"
@@ -145,6 +146,50 @@ TEST_F(MansionTest, AWalkerGetsFromTheSpawnUpToTheAttic) {
     EXPECT_EQ(FloorManager::Instance().GetFloor(path.corners.back()), 2);
     // Up the grand stair and then the back stairs: the path climbs twice.
     EXPECT_GT(path.Length(), 40.0f);
+}
+
+// Not just the mesh: a capsule the size of a monster, moved by the walking character's motor,
+// follows the path from the spawn up both stairs to the attic.
+TEST_F(MansionTest, ACapsuleWalksUpBothStairsToTheAttic) {
+    const GameObject* attic = nullptr;
+    for (GameObject* node : Tagged("node"))
+        if (node->GetComponent<LevelObjectInfo>()->room == "lumber_room") attic = node;
+    ASSERT_NE(attic, nullptr);
+    NavMeshPath path;
+    ASSERT_TRUE(s().System<NavMesh>().CalculatePath(Spawn(), attic->transform.position(), path));
+
+    auto& world = s().System<PhysicsWorld>();
+    const LayerMask solid = ~LayerMask::GetMask("Interactable", "LocalPlayer", "Enemy");
+    CharacterShape shape;
+    shape.radius = 0.38f;
+    shape.height = 1.8f;
+    shape.center = {0.0f, 0.9f, 0.0f};
+    CharacterMotor motor;
+    glm::vec3 feet = Spawn() + glm::vec3(0, 0.05f, 0);
+    const float dt = 1.0f / 60.0f, speed = 3.0f;
+    float fall = 0.0f, highest = feet.y;
+    size_t corner = 1;
+    int stuck = 0;
+    for (int frame = 0; frame < 60 * 120 && corner < path.corners.size(); ++frame) {
+        glm::vec3 to = path.corners[corner] - feet;
+        to.y = 0.0f;
+        if (glm::length(to) < 0.25f) {
+            ++corner;
+            continue;
+        }
+        fall = motor.grounded() ? 0.0f : fall - 9.81f * dt;
+        const glm::vec3 before = feet;
+        motor.Move(world, feet, glm::normalize(to) * speed * dt + glm::vec3(0, (fall - 1.0f) * dt, 0), shape, solid,
+                   nullptr);
+        highest = std::max(highest, feet.y);
+        stuck = glm::length(glm::vec2(feet.x - before.x, feet.z - before.z)) < 0.01f ? stuck + 1 : 0;
+        ASSERT_LT(stuck, 30) << "stuck at " << feet.x << " " << feet.y << " " << feet.z << " on the way to corner "
+                             << corner;
+    }
+    EXPECT_EQ(corner, path.corners.size());
+    EXPECT_EQ(FloorManager::Instance().GetFloor(feet), 2);
+    EXPECT_NEAR(feet.y, 6.8f, 0.1f);
+    EXPECT_LT(highest, 6.9f);  // never on top of anything on the way
 }
 
 TEST_F(MansionTest, EveryPatrolNodeAndStartIsReachable) {
