@@ -205,9 +205,26 @@ private:
                 o.yaw = alongX ? 0.0f : 90.0f;
                 o.properties["width"] = shortNumber(dw.width);
                 o.properties["height"] = shortNumber(dw.height);
+                o.properties["to"] = RoomBeyond(r, dw);
                 Place(o);
             }
         }
+    }
+
+    // The room a doorway leads into from `r`, or "outside".
+    std::string RoomBeyond(const LevelRoom& r, const LevelDoorway& dw) const {
+        const float step = 0.3f;
+        const float cx = dw.side == WallSide::East ? r.rect.x1 + step
+                         : dw.side == WallSide::West ? r.rect.x0 - step
+                                                     : r.rect.x0 + dw.offset;
+        const float cz = dw.side == WallSide::North ? r.rect.z1 + step
+                         : dw.side == WallSide::South ? r.rect.z0 - step
+                                                      : r.rect.z0 + dw.offset;
+        for (const auto& other : d_.rooms)
+            if (other.storey == r.storey && &other != &r && cx > other.rect.x0 && cx < other.rect.x1 &&
+                cz > other.rect.z0 && cz < other.rect.z1)
+                return other.name;
+        return "outside";
     }
 
     void Objects() {

@@ -46,6 +46,8 @@ bool LevelScenes::RegisterFile(const std::string& path) {
         Log::Error(path + ": no 'level NAME' line; the file is not registered as a scene");
         return false;
     }
+    if (auto it = paths().find(*name); it != paths().end() && it->second != path)
+        Log::Warn(path + ": scene '" + *name + "' is also the level " + it->second + "; this file takes the name");
     paths()[*name] = path;
     Engine::RegisterScene(*name, [path](Scene& scene) { Load(path, scene); });
     return true;

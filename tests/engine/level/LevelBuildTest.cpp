@@ -80,6 +80,8 @@ TEST_F(LevelBuildTest, DoorOpeningsGetDoorwayMarkers) {
     EXPECT_NEAR(d->transform.position().x, 6.0f, 1e-4f);
     EXPECT_NEAR(d->transform.position().z, 6.0f, 1e-4f);
     EXPECT_EQ(d->GetComponent<LevelObjectInfo>()->Property("width"), "1.4");
+    EXPECT_EQ(d->GetComponent<LevelObjectInfo>()->room, "hall");
+    EXPECT_EQ(d->GetComponent<LevelObjectInfo>()->Property("to"), "store");
 }
 
 TEST_F(LevelBuildTest, GeometryBlocksRaysAndIsDrawnWithItsMaterials) {
