@@ -49,6 +49,16 @@ Button& AddButton(GameObject& parent, std::string name, Rect rect, std::string l
     return b;
 }
 
+// The term naming a monster under its picture.
+std::string CaptionTerm(Enemy e) {
+    switch (e) {
+        case Enemy::Dog: return "GoodBoy";
+        case Enemy::Sandbox: return "SandboxMode";
+        case Enemy::Double: return "DoubleEnemyModeName";
+        default: return ToString(e);
+    }
+}
+
 }  // namespace
 
 void GameScenes::Register() {
@@ -71,7 +81,7 @@ void GameScenes::BuildWin(Scene& scene) {
         const std::string name = ToString(e);
         Image& picture = AddImage(root, "Picture_" + name, {140, 240, 520, 600}, {0.1f, 0.1f, 0.1f, 0.9f});
         picture.sprite = "monster_" + name;
-        AddText(picture.gameObject(), "Caption", {0, 530, 520, 60}, 40, TextAlign::Center, Localization::Get(name));
+        AddText(picture.gameObject(), "Caption", {0, 530, 520, 60}, 40, TextAlign::Center, Localization::Get(CaptionTerm(e)));
         picture.gameObject().SetActive(false);
         score.Enemys.push_back(&picture.gameObject());
     }
