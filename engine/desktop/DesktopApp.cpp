@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/desktop/DesktopInput.h"
+#include "engine/desktop/MixerAudioBackend.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/Screenshot.h"
 #include "engine/desktop/WidgetLayer.h"
@@ -25,6 +26,8 @@ class DesktopSession::Impl {
 public:
     Impl(Engine& engine, const DesktopOptions& options) : engine_(engine), options_(options) {}
     ~Impl() {
+        // The mixer closes before the window takes SDL down with it.
+        if (mixer_) Audio::SetBackend(nullptr);
         engine_.onInput = nullptr;
         engine_.onRender = nullptr;
         if (!engine_.onSceneLoaded.empty()) engine_.onSceneLoaded.pop_back();
@@ -57,6 +60,7 @@ private:
     bool screenshotWanted_ = false;
     bool stats_ = false;
     bool opened_ = false;
+    bool mixer_ = false;
     int result_ = 0;
     double freq_ = 1.0;
     uint64_t last_ = 0;
@@ -78,6 +82,13 @@ bool DesktopSession::Impl::Open() {
         return false;
     }
     input_.Attach(window_.handle());
+    if (options_.audio) {
+        auto mixer = std::make_unique<MixerAudioBackend>();
+        if (mixer->ok()) {
+            Audio::SetBackend(std::move(mixer));
+            mixer_ = true;
+        }
+    }
     float scale = options_.renderScale;
     if (scale <= 0.0f) scale = window_.softwareGl() ? 0.75f : 1.0f;
     renderer_.SetRenderScale(scale);

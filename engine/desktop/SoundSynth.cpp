@@ -1,0 +1,519 @@
+#include "engine/desktop/SoundSynth.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace ocels {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kRate = float(SoundSynth::kRate);
+
+uint32_t Hash(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (char c : s) h = (h ^ uint8_t(c)) * 16777619u;
+    return h;
+}
+
+struct Rng {
+    uint32_t s;
+    float Uni() {  // 0..1
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return float(s & 0xFFFFFF) / float(0xFFFFFF);
+    }
+    float Bi() { return Uni() * 2.0f - 1.0f; }  // -1..1
+    float Range(float a, float b) { return a + (b - a) * Uni(); }
+};
+
+struct OnePole {
+    float a = 1.0f, z = 0.0f;
+    explicit OnePole(float cutoff) { a = 1.0f - std::exp(-2.0f * kPi * cutoff / kRate); }
+    float Low(float x) { return z += a * (x - z); }
+    float High(float x) { return x - Low(x); }
+};
+
+// A resonant band-pass (the usual biquad), for voices, creaks and hums.
+struct BandPass {
+    float b0, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    BandPass(float f, float q) { Set(f, q); }
+    void Set(float f, float q) {
+        float w = 2.0f * kPi * std::clamp(f, 20.0f, kRate * 0.45f) / kRate;
+        float alpha = std::sin(w) / (2.0f * q);
+        float a0 = 1.0f + alpha;
+        b0 = alpha / a0;
+        b2 = -alpha / a0;
+        a1 = -2.0f * std::cos(w) / a0;
+        a2 = (1.0f - alpha) / a0;
+    }
+    float Run(float x) {
+        float y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+enum class Wave { Sine, Saw, Square, Triangle };
+
+// A sine from a parabola, corrected (within about 0.1% of full scale): minutes of music are made
+// from hundreds of millions of these.
+float FastSine(float p) {
+    float x = 2.0f * p - 1.0f;               // sin(2 pi p) = -sin(pi x)
+    float y = 4.0f * x * (1.0f - std::abs(x));
+    y += 0.225f * (y * std::abs(y) - y);
+    return -y;
+}
+
+float Osc(Wave w, float phase) {
+    float p = phase - std::floor(phase);
+    switch (w) {
+        case Wave::Sine: return FastSine(p);
+        case Wave::Saw: return 2.0f * p - 1.0f;
+        case Wave::Square: return p < 0.5f ? 1.0f : -1.0f;
+        case Wave::Triangle: return 4.0f * std::abs(p - 0.5f) - 1.0f;
+    }
+    return 0.0f;
+}
+
+// Attack then exponential decay.
+float Env(float t, float attack, float decay) {
+    if (t < 0.0f) return 0.0f;
+    if (t < attack) return t / attack;
+    return std::exp(-(t - attack) / std::max(decay, 1e-3f));
+}
+
+// Env() sample by sample: a linear rise, then a fall by a constant factor.
+struct Decay {
+    float level = 0.0f, rise, fall;
+    int riseLeft;
+    Decay(float attack, float decay)
+        : rise(1.0f / std::max(attack * kRate, 1.0f)),
+          fall(std::exp(-1.0f / (std::max(decay, 1e-3f) * kRate))),
+          riseLeft(int(attack * kRate)) {}
+    float Next() {
+        if (riseLeft-- > 0) return level = std::min(1.0f, level + rise);
+        return level *= fall;
+    }
+};
+
+class Buffer {
+public:
+    Buffer(float seconds, uint32_t seed) : s_(size_t(std::max(seconds, 0.01f) * kRate), 0.0f), rng_{seed | 1u} {}
+    std::vector<float>& samples() { return s_; }
+    float seconds() const { return float(s_.size()) / kRate; }
+    Rng& rng() { return rng_; }
+
+    // A tone from `at` for `dur` seconds, its pitch gliding from f0 to f1.
+    void Tone(float at, float dur, float f0, float f1, Wave w, float amp, float attack, float decay, float vibrato = 0.0f,
+              float vibratoRate = 5.0f) {
+        size_t a = Index(at), b = Index(at + dur);
+        if (b <= a) return;
+        // Glide and decay by a constant factor a sample: no pow or exp in the loop.
+        double f = f0, glide = std::pow(double(f1) / f0, 1.0 / double(b - a));
+        Decay env(attack, decay);
+        double phase = 0.0;
+        for (size_t i = a; i < b; ++i) {
+            float t = float(i - a) / kRate;
+            float fm = vibrato != 0.0f ? 1.0f + vibrato * std::sin(2.0f * kPi * vibratoRate * t) : 1.0f;
+            phase += f * fm / kRate;
+            f *= glide;
+            s_[i] += Osc(w, float(phase - std::floor(phase))) * amp * env.Next() * Fade(t, dur);
+        }
+    }
+    // Noise through a band-pass (or a low-pass when q is 0).
+    void Noise(float at, float dur, float amp, float freq, float q, float attack, float decay) {
+        size_t a = Index(at), b = Index(at + dur);
+        BandPass bp(freq, std::max(q, 0.3f));
+        OnePole lp(freq);
+        Decay env(attack, decay);
+        for (size_t i = a; i < b; ++i) {
+            float t = float(i - a) / kRate;
+            float n = rng_.Bi();
+            float x = q > 0.0f ? bp.Run(n) * 3.0f : lp.Low(n);
+            s_[i] += x * amp * env.Next() * Fade(t, dur);
+        }
+    }
+    // A plucked or struck note with a few inharmonic partials (bells, music box, piano).
+    void Bell(float at, float freq, float amp, float decay, bool metallic) {
+        const float ratios[] = {1.0f, metallic ? 2.76f : 2.0f, metallic ? 5.4f : 3.0f, metallic ? 8.9f : 4.0f};
+        const float gains[] = {1.0f, 0.5f, 0.25f, 0.12f};
+        // Each partial only for as long as it is heard (about 60 dB down).
+        for (int p = 0; p < 4; ++p)
+            Tone(at, 7.0f * decay / float(p + 1), freq * ratios[p], freq * ratios[p], Wave::Sine, amp * gains[p], 0.003f,
+                 decay / float(p + 1));
+    }
+    // Runs a filter over everything written so far.
+    void LowPass(float cutoff) {
+        OnePole lp(cutoff);
+        for (float& x : s_) x = lp.Low(x);
+    }
+    void Normalize(float peak) {
+        float m = 1e-6f;
+        for (float x : s_) m = std::max(m, std::abs(x));
+        for (float& x : s_) x = std::tanh(x / m * peak * 1.2f) * (peak / std::tanh(peak * 1.2f));
+    }
+    size_t Index(float t) const { return std::min(s_.size(), size_t(std::max(t, 0.0f) * kRate)); }
+
+private:
+    // A few milliseconds of ramp at both ends so no event clicks.
+    static float Fade(float t, float dur) {
+        float r = 0.004f;
+        return std::min({1.0f, t / r, std::max(0.0f, dur - t) / r});
+    }
+    std::vector<float> s_;
+    Rng rng_;
+};
+
+bool Has(const std::string& n, const char* w) { return n.find(w) != std::string::npos; }
+
+// Semitones above A (220 Hz).
+float Note(float semis, float base = 220.0f) { return base * std::pow(2.0f, semis / 12.0f); }
+constexpr int kMinor[] = {0, 2, 3, 5, 7, 8, 10, 12};
+
+void Creak(Buffer& b, float at, float dur, float pitch) {
+    // A slow, uneven rasp: a buzz whose pitch wanders, through a narrow resonance.
+    Rng& r = b.rng();
+    size_t s = b.Index(at), e = b.Index(at + dur);
+    BandPass bp(pitch * 4.0f, 6.0f);
+    float phase = 0.0f, wobble = r.Range(0.0f, 6.0f);
+    for (size_t i = s; i < e; ++i) {
+        float t = float(i - s) / kRate;
+        float f = pitch * (1.0f + 0.35f * std::sin(wobble + t * 2.3f) + 0.15f * std::sin(t * 7.1f));
+        phase += f / kRate;
+        float buzz = Osc(Wave::Saw, phase) * (0.6f + 0.4f * std::sin(t * 31.0f));
+        b.samples()[i] += bp.Run(buzz + r.Bi() * 0.2f) * 0.9f * std::min(1.0f, t * 8.0f) * std::min(1.0f, (dur - t) * 6.0f);
+    }
+}
+
+void Scream(Buffer& b, float dur, float pitch, float harsh) {
+    Rng& r = b.rng();
+    size_t n = b.Index(dur);
+    BandPass f1(800.0f, 4.0f), f2(1400.0f, 5.0f), f3(2600.0f, 6.0f);
+    float phase = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        float t = float(i) / kRate, k = t / dur;
+        // Up fast, a ragged hold, down at the end.
+        float f = pitch * (0.7f + 0.6f * std::min(1.0f, k * 5.0f) - 0.35f * k * k) * (1.0f + 0.04f * std::sin(t * 38.0f));
+        phase += f / kRate;
+        float src = Osc(Wave::Saw, phase) + r.Bi() * harsh;
+        f1.Set(700.0f + 300.0f * std::sin(t * 3.0f), 4.0f);
+        float v = f1.Run(src) + 0.8f * f2.Run(src) + 0.5f * f3.Run(src);
+        b.samples()[i] += std::tanh(v * 3.0f) * Env(t, 0.05f, dur * 0.8f);
+    }
+}
+
+void Growl(Buffer& b, float at, float dur, float pitch) {
+    Rng& r = b.rng();
+    size_t s = b.Index(at), e = b.Index(at + dur);
+    OnePole lp(500.0f);
+    float phase = 0.0f;
+    for (size_t i = s; i < e; ++i) {
+        float t = float(i - s) / kRate;
+        phase += pitch * (1.0f + 0.1f * std::sin(t * 5.0f)) / kRate;
+        float rumble = (Osc(Wave::Saw, phase) * 0.7f + r.Bi() * 0.5f) * (0.6f + 0.4f * std::sin(t * 2.0f * kPi * 28.0f));
+        b.samples()[i] += lp.Low(rumble) * std::min(1.0f, t * 10.0f) * std::min(1.0f, (dur - t) * 5.0f);
+    }
+}
+
+void Hum(Buffer& b, float at, float dur, float pitch, float bright) {
+    // A closed-mouth "mmm": a soft buzz through a low resonance, with a slow shiver.
+    Rng& r = b.rng();
+    size_t s = b.Index(at), e = b.Index(at + dur);
+    BandPass bp(pitch * 2.0f + 200.0f * bright, 3.0f);
+    OnePole lp(900.0f + 1500.0f * bright);
+    float phase = 0.0f;
+    for (size_t i = s; i < e; ++i) {
+        float t = float(i - s) / kRate;
+        phase += pitch * (1.0f + 0.012f * std::sin(t * 33.0f) + 0.03f * std::sin(t * 1.3f)) / kRate;
+        float src = Osc(Wave::Saw, phase) + r.Bi() * 0.03f;
+        b.samples()[i] += (lp.Low(src) * 0.6f + bp.Run(src) * 0.8f) * Env(t, 0.15f, dur) * std::min(1.0f, (dur - t) * 4.0f);
+    }
+}
+
+void Steps(Buffer& b, float at, float amp) {
+    b.Tone(at, 0.12f, 95.0f, 55.0f, Wave::Sine, amp, 0.002f, 0.04f);
+    b.Noise(at, 0.2f, amp * 0.6f, 900.0f, 0.0f, 0.002f, 0.05f);
+    b.Noise(at + 0.01f, 0.1f, amp * 0.25f, 3000.0f, 1.0f, 0.001f, 0.02f);
+}
+
+// Dark ambient music: slow minor chords on detuned pads, a bell now and then; the level
+// version is a drone with a heartbeat.
+void Music(Buffer& b, bool level, bool gentle) {
+    Rng& r = b.rng();
+    float total = b.seconds();
+    const float chords[4][3] = {{0, 3, 7}, {-4, 0, 3}, {-7, -4, 0}, {-5, -1, 2}};  // Am F Dm E
+    float bar = level ? 12.0f : 8.0f;
+    for (float at = 0.0f; at < total; at += bar) {
+        const float* c = chords[int(at / bar) % 4];
+        for (int v = 0; v < 3; ++v)
+            for (float detune : {0.997f, 1.003f}) {
+                float f = Note(c[v], level ? 55.0f : 110.0f) * detune;
+                b.Tone(at, bar + 1.0f, f, f, Wave::Saw, level ? 0.05f : 0.07f, bar * 0.4f, bar * 0.9f);
+            }
+    }
+    b.LowPass(level ? 380.0f : 700.0f);
+    if (level) {
+        for (float at = 0.5f; at < total; at += 1.05f + r.Range(-0.05f, 0.05f)) {
+            b.Tone(at, 0.25f, 60.0f, 40.0f, Wave::Sine, 0.35f, 0.005f, 0.08f);
+            b.Tone(at + 0.22f, 0.25f, 55.0f, 38.0f, Wave::Sine, 0.25f, 0.005f, 0.08f);
+        }
+        // Every so often a high string that does not belong.
+        for (float at = 6.0f; at < total - 6.0f; at += r.Range(9.0f, 16.0f))
+            b.Tone(at, 5.0f, Note(13, 440.0f), Note(12.6f, 440.0f), Wave::Triangle, 0.06f, 2.0f, 2.5f, 0.01f, 6.0f);
+    }
+    for (float at = 2.0f; at < total - 4.0f; at += r.Range(3.5f, gentle ? 5.0f : 7.0f)) {
+        int step = kMinor[int(r.Uni() * 7.99f)];
+        b.Bell(at, Note(float(step), level ? 440.0f : 880.0f), level ? 0.05f : 0.09f, 1.4f, true);
+    }
+}
+
+void MusicBox(Buffer& b, float pitchBase) {
+    // A slow waltz in a minor key, slightly out of tune as if the spring is tired.
+    Rng& r = b.rng();
+    const int tune[] = {0, 3, 7, 12, 10, 7, 8, 7, 3, 5, 3, 2, 0, 2, 3, -2};
+    float beat = 0.42f;
+    int i = 0;
+    for (float at = 0.1f; at < b.seconds() - 1.0f; at += beat, ++i) {
+        float drift = 1.0f + 0.01f * std::sin(at * 0.3f) + r.Bi() * 0.002f;
+        b.Bell(at, Note(float(tune[i % 16]), pitchBase) * drift, 0.25f, 0.5f, false);
+        if (i % 3 == 0) b.Bell(at, Note(float(tune[(i / 3 * 3) % 16] - 12), pitchBase) * drift, 0.12f, 0.7f, false);
+    }
+}
+
+void Melody(Buffer& b, Wave wave, float base, float beat, float vibrato) {
+    Rng& r = b.rng();
+    int note = 0;
+    for (float at = 0.05f; at < b.seconds() - beat; at += beat) {
+        note = std::clamp(note + int(r.Range(-3.0f, 3.99f)), -2, 9);
+        float len = beat * (r.Uni() < 0.25f ? 2.0f : 1.0f);
+        float f = Note(float(kMinor[std::abs(note) % 8] + (note < 0 ? -12 : 0)), base);
+        b.Tone(at, len * 0.95f, f, f, wave, 0.25f, 0.02f, len * 1.5f, vibrato, 5.5f);
+        if (len > beat) at += beat;
+    }
+    b.LowPass(2400.0f);
+}
+
+// The recipes, by keyword in the clip's name.
+void Compose(Buffer& b, const std::string& n, float len) {
+    Rng& r = b.rng();
+    if (Has(n, "music/")) return Music(b, Has(n, "level"), Has(n, "outro"));
+    if (Has(n, "musicbox")) return MusicBox(b, 880.0f);
+    if (Has(n, "frenchsong")) return Melody(b, Wave::Saw, 330.0f, 0.32f, 0.006f);
+    if (Has(n, "rickroll")) return Melody(b, Wave::Square, 440.0f, 0.18f, 0.0f);
+    if (Has(n, "piano/") || Has(n, "note")) {
+        int k = 0;
+        for (char c : n)
+            if (std::isdigit(static_cast<unsigned char>(c))) k = c - '0';
+        b.Bell(0.0f, Note(float(kMinor[k % 8]), 220.0f), 0.6f, 0.6f, false);
+        return;
+    }
+    if (Has(n, "lightning") || Has(n, "thunder")) {
+        b.Noise(0.0f, 0.4f, 1.0f, 5000.0f, 0.0f, 0.001f, 0.08f);
+        b.Noise(0.05f, len, 1.2f, 160.0f, 0.0f, 0.2f, len * 0.35f);
+        b.Noise(0.3f, len * 0.7f, 0.6f, 70.0f, 0.0f, 0.4f, len * 0.3f);
+        return;
+    }
+    if (Has(n, "gulp")) {
+        for (int i = 0; i < 3; ++i) b.Tone(0.08f + 0.22f * float(i), 0.14f, 420.0f, 150.0f, Wave::Sine, 0.7f, 0.01f, 0.06f);
+        return;
+    }
+    if (Has(n, "ocel")) {
+        for (int i = 0; i < 5; ++i) b.Bell(0.06f * float(i), Note(float(kMinor[(i * 2) % 8]), 880.0f), 0.25f, 0.25f, true);
+        return;
+    }
+    if (Has(n, "coinspayout")) {
+        for (float at = 0.0f; at < len - 0.3f; at += r.Range(0.05f, 0.12f)) b.Bell(at, r.Range(1800.0f, 2600.0f), 0.2f, 0.08f, true);
+        return;
+    }
+    if (Has(n, "coin") || Has(n, "takeit") || Has(n, "meatcollect")) {
+        b.Bell(0.0f, 1976.0f, 0.4f, 0.07f, true);
+        b.Bell(0.07f, 2637.0f, 0.4f, 0.15f, true);
+        return;
+    }
+    if (Has(n, "paper")) {
+        for (float at = 0.0f; at < len * 0.8f; at += r.Range(0.02f, 0.07f))
+            b.Noise(at, 0.05f, r.Range(0.2f, 0.6f), r.Range(2500.0f, 6000.0f), 1.5f, 0.002f, 0.015f);
+        return;
+    }
+    if (Has(n, "slam") || Has(n, "phoneputdown") || Has(n, "pumpkinsit")) {
+        b.Tone(0.0f, 0.4f, 110.0f, 45.0f, Wave::Sine, 1.0f, 0.002f, 0.12f);
+        b.Noise(0.0f, 0.5f, 0.8f, 700.0f, 0.0f, 0.001f, 0.1f);
+        if (Has(n, "slam")) b.Noise(0.05f, len - 0.05f, 0.2f, 300.0f, 2.0f, 0.01f, 0.3f);
+        return;
+    }
+    if (Has(n, "creak") || Has(n, "dooropen") || Has(n, "cupboardopen")) {
+        Creak(b, 0.0f, len * 0.9f, r.Range(60.0f, 120.0f));
+        if (!Has(n, "creak")) b.Noise(len * 0.85f, 0.1f, 0.4f, 1500.0f, 2.0f, 0.001f, 0.03f);
+        return;
+    }
+    if (Has(n, "drawer")) {
+        b.Noise(0.0f, len * 0.8f, 0.5f, 600.0f, 1.2f, 0.1f, len);
+        b.Tone(len * 0.75f, 0.15f, 140.0f, 80.0f, Wave::Sine, 0.6f, 0.002f, 0.05f);
+        return;
+    }
+    if (Has(n, "freezer")) {
+        b.Tone(0.0f, len, 100.0f, 100.0f, Wave::Saw, 0.08f, 0.1f, len);
+        b.Noise(0.0f, 0.3f, 0.7f, 300.0f, 0.0f, 0.005f, 0.08f);
+        b.LowPass(1200.0f);
+        return;
+    }
+    if (Has(n, "rattle")) {
+        float far = Has(n, "far") ? 0.4f : 1.0f;
+        for (float at = 0.0f; at < len - 0.1f; at += r.Range(0.03f, 0.09f))
+            b.Noise(at, 0.06f, far * r.Range(0.3f, 0.8f), r.Range(800.0f, 2500.0f) * (0.5f + 0.5f * far), 3.0f, 0.001f, 0.02f);
+        if (far < 1.0f) b.LowPass(1500.0f);
+        return;
+    }
+    if (Has(n, "saw")) {
+        for (float at = 0.0f; at < len - 0.3f; at += 0.38f) {
+            b.Noise(at, 0.33f, 0.7f, 3500.0f, 2.0f, 0.05f, 0.2f);
+            b.Tone(at, 0.33f, 900.0f, 1100.0f, Wave::Saw, 0.1f, 0.05f, 0.2f);
+        }
+        return;
+    }
+    if (Has(n, "teleportjump") || Has(n, "whoosh") || Has(n, "meatthrow") || Has(n, "candlebreath")) {
+        b.Noise(0.0f, len, 0.8f, Has(n, "candle") ? 900.0f : 1800.0f, 0.8f, len * 0.4f, len * 0.3f);
+        if (Has(n, "teleport")) b.Tone(0.0f, len, 200.0f, 1600.0f, Wave::Sine, 0.3f, 0.05f, len);
+        return;
+    }
+    if (Has(n, "teleportloop")) {
+        b.Tone(0.0f, len, 90.0f, 90.0f, Wave::Saw, 0.3f, 0.3f, len * 3.0f, 0.08f, 0.5f);
+        b.Tone(0.0f, len, 181.0f, 181.0f, Wave::Sine, 0.2f, 0.3f, len * 3.0f, 0.05f, 0.75f);
+        b.LowPass(900.0f);
+        return;
+    }
+    if (Has(n, "telephonering")) {
+        for (float at = 0.0f; at < len - 0.1f; at += 3.0f)
+            for (float f : {440.0f, 480.0f}) b.Tone(at, std::min(1.2f, len - at), f, f, Wave::Square, 0.12f, 0.005f, 10.0f, 0.0f);
+        b.LowPass(2500.0f);
+        return;
+    }
+    if (Has(n, "printer")) {
+        for (float at = 0.0f; at < len - 0.2f; at += 0.16f) {
+            b.Noise(at, 0.1f, 0.4f, 1200.0f, 3.0f, 0.002f, 0.05f);
+            b.Tone(at, 0.12f, 350.0f, 340.0f, Wave::Square, 0.05f, 0.005f, 0.1f);
+        }
+        return;
+    }
+    if (Has(n, "bulb_break") || Has(n, "break")) {
+        b.Noise(0.0f, 0.3f, 1.0f, 6000.0f, 1.0f, 0.001f, 0.06f);
+        for (int i = 0; i < 12; ++i) b.Bell(r.Range(0.05f, len * 0.7f), r.Range(2500.0f, 5000.0f), 0.15f, 0.05f, true);
+        return;
+    }
+    if (Has(n, "bulb") || Has(n, "static") || Has(n, "buzz")) {
+        bool tv = Has(n, "static");
+        if (tv) b.Noise(0.0f, len, 0.6f, 4000.0f, 0.0f, 0.01f, len * 10.0f);
+        b.Tone(0.0f, len, 100.0f, 100.0f, Wave::Saw, tv ? 0.05f : 0.2f, 0.01f, len * 10.0f);
+        b.Tone(0.0f, len, 200.0f, 200.0f, Wave::Square, tv ? 0.02f : 0.08f, 0.01f, len * 10.0f);
+        b.LowPass(tv ? 6000.0f : 2500.0f);
+        return;
+    }
+    if (Has(n, "eatingrats") || Has(n, "dogfx/eat") || Has(n, "/eat")) {
+        for (float at = 0.0f; at < len - 0.2f; at += r.Range(0.18f, 0.32f)) {
+            b.Noise(at, 0.12f, 0.7f, 500.0f, 0.0f, 0.005f, 0.04f);
+            b.Noise(at + 0.02f, 0.08f, 0.3f, 2500.0f, 2.0f, 0.002f, 0.02f);
+            if (Has(n, "rats") && r.Uni() < 0.4f) b.Tone(at + 0.05f, 0.1f, 2600.0f, 3400.0f, Wave::Sine, 0.15f, 0.01f, 0.05f);
+        }
+        return;
+    }
+    if (Has(n, "charlieshout")) return Scream(b, len, 520.0f, 0.5f);
+    if (Has(n, "shout") || Has(n, "scream")) return Scream(b, len, 330.0f + r.Range(-30.0f, 30.0f), 0.8f);
+    if (Has(n, "growl") || Has(n, "dogfx/attack")) {
+        Growl(b, 0.0f, len, r.Range(70.0f, 95.0f));
+        if (Has(n, "attack")) Scream(b, std::min(len, 0.6f), 240.0f, 1.2f);
+        return;
+    }
+    if (Has(n, "bark")) {
+        for (float at = 0.05f; at < len - 0.25f; at += 0.4f) {
+            b.Tone(at, 0.18f, 380.0f, 220.0f, Wave::Saw, 0.6f, 0.005f, 0.06f);
+            b.Noise(at, 0.18f, 0.5f, 900.0f, 1.5f, 0.005f, 0.05f);
+        }
+        b.LowPass(2000.0f);
+        return;
+    }
+    if (Has(n, "cackle") || Has(n, "laugh")) {
+        bool low = Has(n, "laugh");
+        float p = low ? 140.0f : 560.0f;
+        for (float at = 0.0f; at < len - 0.2f; at += low ? 0.3f : 0.14f, p *= 0.97f)
+            Hum(b, at, low ? 0.22f : 0.1f, p * r.Range(0.95f, 1.08f), 1.0f);
+        return;
+    }
+    if (Has(n, "charlie")) {
+        // A child's hum that wavers in and out, and a giggle at the end.
+        Hum(b, 0.0f, len * 0.75f, r.Range(260.0f, 320.0f), 0.6f);
+        for (int i = 0; i < 4; ++i) Hum(b, len * 0.75f + 0.1f * float(i), 0.08f, 480.0f - 20.0f * float(i), 1.0f);
+        return;
+    }
+    if (Has(n, "mmm")) {
+        Hum(b, 0.0f, len, r.Range(110.0f, 150.0f), 0.2f);
+        return;
+    }
+    if (Has(n, "breath")) {
+        b.Noise(0.0f, len * 0.45f, 0.7f, 1100.0f, 0.7f, len * 0.25f, 0.2f);
+        b.Noise(len * 0.5f, len * 0.45f, 0.5f, 800.0f, 0.7f, 0.1f, len * 0.2f);
+        return;
+    }
+    if (Has(n, "pumpkinrun")) {
+        for (float at = 0.0f; at < len - 0.1f; at += 0.12f) Steps(b, at, 0.5f);
+        return;
+    }
+    if (Has(n, "step") || Has(n, "footstep")) return Steps(b, 0.0f, r.Range(0.7f, 1.0f));
+    if (Has(n, "typing")) {
+        for (float at = 0.0f; at < len - 0.1f; at += r.Range(0.06f, 0.2f)) b.Noise(at, 0.03f, 0.5f, r.Range(2000.0f, 4000.0f), 2.0f, 0.001f, 0.01f);
+        return;
+    }
+    if (Has(n, "click")) {
+        b.Noise(0.0f, 0.05f, 0.8f, 3000.0f, 2.0f, 0.001f, 0.01f);
+        b.Tone(0.0f, 0.06f, 1200.0f, 800.0f, Wave::Sine, 0.3f, 0.001f, 0.02f);
+        return;
+    }
+    if (Has(n, "wind")) {
+        Rng& g = b.rng();
+        size_t count = b.samples().size();
+        BandPass bp(400.0f, 1.5f);
+        for (size_t i = 0; i < count; ++i) {
+            float t = float(i) / kRate;
+            bp.Set(300.0f + 250.0f * std::sin(t * 0.7f) + 120.0f * std::sin(t * 1.9f), 1.5f);
+            b.samples()[i] += bp.Run(g.Bi()) * (0.5f + 0.3f * std::sin(t * 0.45f));
+        }
+        return;
+    }
+    if (Has(n, "drip")) {
+        b.Tone(0.0f, 0.12f, 1800.0f, 700.0f, Wave::Sine, 0.6f, 0.002f, 0.04f);
+        return;
+    }
+    // Anything else: an uneasy low chime.
+    b.Bell(0.0f, Note(float(kMinor[Hash(n) % 8]), 220.0f), 0.5f, std::max(0.2f, len * 0.3f), true);
+}
+
+}  // namespace
+
+std::vector<float> SoundSynth::Make(std::string_view clipName, float seconds, bool loop) {
+    std::string n(clipName);
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    Buffer b(seconds, Hash(clipName));
+    Compose(b, n, b.seconds());
+    b.Normalize(n.rfind("music/", 0) == 0 ? 0.45f : 0.8f);
+    std::vector<float> out = std::move(b.samples());
+    if (loop && out.size() > 2000) {
+        // Fold the last 40 ms over the first and drop them: the end then runs on into the
+        // start without a click.
+        size_t fade = std::min<size_t>(out.size() / 4, size_t(kRate * 0.04f));
+        size_t keep = out.size() - fade;
+        for (size_t i = 0; i < fade; ++i) {
+            float k = float(i) / float(fade);
+            out[i] = out[i] * k + out[keep + i] * (1.0f - k);
+        }
+        out.resize(keep);
+    }
+    return out;
+}
+
+}  // namespace ocels
