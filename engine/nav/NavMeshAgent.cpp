@@ -148,8 +148,12 @@ void NavMeshAgent::Step(NavMesh& mesh, float dt) {
     }
     if (pathPending_) Repath(mesh);
 
-    // How fast to go: up to speed, braking towards the stopping point.
-    float left = hasPath() ? remainingDistance() - stoppingDistance : 0.0f;
+    // How fast to go: up to speed, braking towards the stopping point. That point lies a
+    // hair inside the stopping distance, so an agent that has arrived reads a remaining
+    // distance below it: "remaining < stoppingDistance" is how scripts test arrival, and
+    // stopping exactly on the line would leave them waiting forever on rounding.
+    const float stopAt = std::max(stoppingDistance - 2.0f * kArrived, 0.0f);
+    float left = hasPath() ? remainingDistance() - stopAt : 0.0f;
     float want = 0;
     if (hasPath() && !isStopped_ && left > kArrived) {
         want = speed;
