@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/MessageBus.h"
 #include "engine/physics/Layers.h"
+#include "rules/EnumNames.h"
 
 #include <glm/glm.hpp>
 
@@ -173,6 +174,12 @@ private:
     Light* cameraLight_ = nullptr;
     // Only the first MONSTER_ACTIVATED counts, so this observer leaves after it.
     Subscription activated_;
+};
+
+template <>
+struct EnumNames<EnemyParent::State> {
+    static constexpr std::array<std::string_view, 7> names{
+        "Inactive", "Patrolling", "Chasing", "Attack", "__Empty", "CheckLastKnownLocation", "Eating"};
 };
 
 }  // namespace ocels

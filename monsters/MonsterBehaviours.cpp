@@ -26,7 +26,7 @@ bool MonsterBehaviours::Has(std::string_view behaviour) { return registry().find
 EnemyParent& MonsterBehaviours::AddTo(GameObject& object, std::string_view behaviour) {
     auto it = registry().find(behaviour);
     if (it == registry().end()) {
-        Log::Info(object.name + ": no " + std::string(behaviour) + " behaviour yet, it walks Rizuzi's nodes");
+        Log::Debug(object.name + ": no " + std::string(behaviour) + " behaviour yet, it walks Rizuzi's nodes");
         it = registry().find("Rizuzi");
     }
     return it->second(object);

@@ -1,5 +1,6 @@
 #include "app/runner/GameBoot.h"
 
+#include "app/runner/MonsterSteps.h"
 #include "app/runner/ScenarioRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,9 @@
 #include "engine/store/PrefsDatabase.h"
 #include "engine/store/SecurePrefs.h"
 #include "game/GameScenes.h"
+#include "menus/MenuScenes.h"
+#include "monsters/MonsterKinds.h"
+#include "player/PlayerKinds.h"
 #include "rules/GlobalState.h"
 
 namespace ocels {
@@ -56,6 +60,9 @@ std::optional<std::string> selectStep(const ScenarioStep& s, StepContext&) {
 
 void registerScenes() {
     GameScenes::Register();
+    MenuScenes::Register();
+    MonsterKinds::Register();
+    RegisterPlayerKinds();
     // Every level file becomes the scene its `level` line names ("Mansion", ...).
     LevelScenes::RegisterDirectory();
     // A plain scene so that a start with nothing else built still has somewhere to go.
@@ -65,6 +72,7 @@ void registerScenes() {
 void registerSteps() {
     ScenarioRunner::RegisterCoreSteps();
     ScenarioSteps::Register("select", {"select level=L monster=M mode=MODE difficulty=D", 1, 4, selectStep});
+    RegisterMonsterSteps();
 }
 
 // Events go to the data folder's log, and are kept for the dump of this run.
