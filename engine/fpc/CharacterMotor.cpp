@@ -70,16 +70,18 @@ uint8_t CharacterMotor::Move(PhysicsWorld& world, glm::vec3& position, const glm
         float travel = std::max(hit.distance - skin, 0.0f);
         position += dir * travel;
         glm::vec3 n = hit.normal;
-        if (n.y < minUp) {
+        bool wall = n.y < minUp;
+        if (wall) {
             flags |= CollidedSides;
-            // A wall: slide along it level, never up it.
+            // Slide along a wall level, never up it.
             n.y = 0.0f;
             if (glm::length(n) < kTiny) break;
             n = glm::normalize(n);
         }
         glm::vec3 left = dir * (len - travel);
         remaining = left - n * glm::dot(left, n);
-        remaining.y = std::max(remaining.y, 0.0f) * (n.y >= minUp ? 1.0f : 0.0f);
+        // Up a walkable slope the slide may rise; along a wall (or down anything) it may not.
+        remaining.y = wall ? 0.0f : std::max(remaining.y, 0.0f);
         // Turned back on itself: wedged in a corner.
         if (glm::dot(remaining, horizontal) <= 0.0f) break;
     }

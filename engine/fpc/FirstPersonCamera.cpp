@@ -107,6 +107,7 @@ void FirstPersonCamera::LateUpdate() {
     // Sway: eases in when a preset sets it and out when it ends.
     bool swaying = swayRoll != 0.0f || swayPitch != 0.0f || swayYaw != 0.0f;
     swayWeight_ = Approach(swayWeight_, swaying ? 1.0f : 0.0f, kSwayEase * dt);
+    // Wrapped after ten turns, where the 1.3 and 0.7 multiples below also come round whole.
     swayPhase_ = std::fmod(swayPhase_ + dt * swayRate * glm::two_pi<float>(), glm::two_pi<float>() * 10.0f);
     glm::vec3 sway{swayPitch * std::sin(1.3f * swayPhase_), swayYaw * std::sin(0.7f * swayPhase_),
                    swayRoll * std::sin(swayPhase_)};
