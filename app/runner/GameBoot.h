@@ -27,8 +27,8 @@ public:
     GameBoot(const GameBoot&) = delete;
     GameBoot& operator=(const GameBoot&) = delete;
 
-    // The scene a plain start opens.
-    static constexpr const char* kFirstScene = "Menu";
+    // The scene a plain start opens: the menu loader, which loads the menu.
+    static constexpr const char* kFirstScene = "MenuLoader";
 
     // What the dump shows of the stores and of the analytics sent during this run.
     static nlohmann::json StoredPreferences();

@@ -1,0 +1,52 @@
+#pragma once
+// A live engine for the menus' tests: fresh global state and flags, memory preference
+// stores, recorded analytics, an in-memory owned-items list, the real loading screens and
+// menu scenes, and empty stand-ins (one object named after the scene) for the levels and
+// result screens the road leads to.
+#include "economy/OwnedItems.h"
+#include "engine/core/Localization.h"
+#include "engine/platform/FakeAnalytics.h"
+#include "engine/store/MemoryPrefs.h"
+#include "menus/LoadingScreens.h"
+#include "menus/MenuScenes.h"
+#include "menus/PostGameAd.h"
+#include "rules/GlobalState.h"
+#include "tests/support/EngineFixture.h"
+
+#include <string>
+
+namespace ocels::test {
+
+class MenusTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Log::SetConsoleLevel(Log::Level::Error);
+        Localization::Load(Localization::AssetsDir() + "/i18n/en.json");
+        GlobalState::ResetForTests();
+        PostGameAd::ResetFlagsForTests();
+        OwnedItems::SetCurrent(&owned);
+        MenuScenes::Register();
+        for (const char* name : {"Win", "Mansion", "FOREST", "Factory", "Prison", "Hospital"}) Stub(name);
+    }
+    void TearDown() override {
+        OwnedItems::SetCurrent(nullptr);
+        for (const auto& entry : PostGameAd::Entries()) LoadingScreens::SetContentLoader(entry.level, nullptr);
+    }
+    // A stand-in scene: one object named after it.
+    static void Stub(const std::string& name) {
+        Engine::RegisterScene(name, [name](Scene& s) { s.CreateObject(name); });
+    }
+    const std::string& Active() const { return engine.activeSceneName(); }
+    template <class T>
+    T& Find() {
+        T* c = scene().FindObjectOfType<T>(true);
+        EXPECT_NE(c, nullptr);
+        return *c;
+    }
+
+    ScopedMemoryPrefs prefs;
+    FakeAnalytics analytics;
+    MemoryOwnedItems owned;
+};
+
+}  // namespace ocels::test
