@@ -1,6 +1,7 @@
 #include "app/runner/GameBoot.h"
 
 #include "app/runner/MonsterSteps.h"
+#include "app/runner/PlayerSteps.h"
 #include "app/runner/ScenarioRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -73,6 +74,7 @@ void registerSteps() {
     ScenarioRunner::RegisterCoreSteps();
     ScenarioSteps::Register("select", {"select level=L monster=M mode=MODE difficulty=D", 1, 4, selectStep});
     RegisterMonsterSteps();
+    RegisterPlayerSteps();
 }
 
 // Events go to the data folder's log, and are kept for the dump of this run.
