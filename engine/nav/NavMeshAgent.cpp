@@ -31,6 +31,8 @@ void NavMeshAgent::OnEnable() {
 void NavMeshAgent::OnDisable() {
     if (mesh_) mesh_->Unregister(*this);
     ResetPath();
+    // An agent switched on again starts afresh: walking, once it has somewhere to go.
+    isStopped_ = false;
     velocity_ = {};
     currentSpeed_ = 0;
     polyRef_ = 0;

@@ -12,7 +12,7 @@
 // when autoBraking is on, and stays on the mesh surface. While updatePosition is on,
 // moving the object's transform by hand teleports the agent there (snapped to the mesh;
 // the path is asked again).
-// Disabling the agent drops its path. No avoidance between agents.
+// Disabling the agent drops its path and its stop. No avoidance between agents.
 #include "engine/core/Component.h"
 #include "engine/nav/NavMeshTypes.h"
 
