@@ -4,10 +4,12 @@
 // selection, the fader slot and the audio package start fresh for each test.
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/fpc/FirstPersonController.h"
 #include "engine/level/LevelBuilder.h"
 #include "engine/level/LevelKinds.h"
 #include "engine/level/LevelParser.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/store/DataFolder.h"
 #include "monsters/MonsterBehaviours.h"
 #include "monsters/MonsterKinds.h"
@@ -83,10 +85,34 @@ protected:
     GameObject& Player() { return Object("Player"); }
     Transform& Heart() { return Object("Heart").transform; }
 
-    // Stands the player with its feet at (x, 0, z).
-    void PlacePlayer(float x, float z) { Player().transform.SetPosition({x, 0.0f, z}); }
-    // Puts the monster's agent at (x, 0, z) at once.
-    void PlaceMonster(EnemyParent& m, float x, float z) { m.agent->Warp({x, 0.0f, z}); }
+    // Stands the player with its feet at (x, 0, z), stopped.
+    void PlacePlayer(float x, float z) {
+        if (auto* c = Player().GetComponent<FirstPersonController>()) c->SetPosition({x, 0.0f, z});
+        else Player().transform.SetPosition({x, 0.0f, z});
+        Physics::SyncTransforms();
+    }
+    // Puts the monster's agent at (x, 0, z) at once, facing +x.
+    void PlaceMonster(EnemyParent& m, float x, float z) {
+        m.agent->Warp({x, 0.0f, z});
+        m.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+        Physics::SyncTransforms();
+    }
+    // Wakes the monster and stands it at (x, 0, z).
+    void Wake(EnemyParent& m, float x, float z) {
+        MessageBus::Post(Messages::MONSTER_ACTIVATED);
+        PlaceMonster(m, x, z);
+    }
+    // Steps frames until `done` holds or `seconds` pass; true when it held.
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (float end = Time::time() + seconds; Time::time() < end;) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    bool RunUntilState(EnemyParent& m, EnemyParent::State s, float seconds) {
+        return RunUntil([&] { return m.CurrentState() == s; }, seconds);
+    }
 
     // Counts posts of a message kind with no parameter, and records bool posts.
     void Count(Messages kind, int& n) { subs.emplace_back(MessageBus::AddListener(kind, [&n] { ++n; })); }

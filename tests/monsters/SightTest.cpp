@@ -33,7 +33,6 @@ protected:
             x += d - SurfaceDistance();
         }
         PlacePlayer(x, 1.0f);
-        Physics::SyncTransforms();
     }
 };
 
@@ -52,19 +51,16 @@ TEST_F(SightTest, AWallBetweenHidesThePlayer) {
     // Ten metres apart either way; only the middle wall differs.
     PlaceMonster(Rizuzi(), 15.0f, 1.0f);
     PlacePlayer(25.0f, 1.0f);
-    Physics::SyncTransforms();
     EXPECT_TRUE(Rizuzi().RaycastPlayer());
 
     PlaceMonster(Rizuzi(), 15.0f, 5.0f);
     PlacePlayer(25.0f, 5.0f);
-    Physics::SyncTransforms();
     EXPECT_FALSE(Rizuzi().RaycastPlayer());
 }
 
 TEST_F(SightTest, ACloakedPlayerIsNotSeenAndIsSeenAtTheNextCheckAfterTheCloak) {
     MessageBus::Post(Messages::CLOAK_EFFECT, true);
-    MessageBus::Post(Messages::MONSTER_ACTIVATED);
-    PlaceMonster(Rizuzi(), 5.0f, 5.0f);
+    Wake(Rizuzi(), 5.0f, 5.0f);
     Frames(1);
     ASSERT_TRUE(Rizuzi().active());
     // In plain view, six metres away, for two seconds of patrol checks.
@@ -76,8 +72,7 @@ TEST_F(SightTest, ACloakedPlayerIsNotSeenAndIsSeenAtTheNextCheckAfterTheCloak) {
 
     MessageBus::Post(Messages::CLOAK_EFFECT, false);
     float uncloaked = Time::time();
-    while (Rizuzi().CurrentState() == EnemyParent::State::Patrolling && Time::time() - uncloaked < 1.0f) Frames(1);
-    EXPECT_EQ(Rizuzi().CurrentState(), EnemyParent::State::Chasing);
+    EXPECT_TRUE(RunUntilState(Rizuzi(), EnemyParent::State::Chasing, 1.0f));
     // Patrol checks come every 0.1 s.
     EXPECT_LE(Time::time() - uncloaked, 0.1f + 2 * kDt);
 }
