@@ -7,9 +7,10 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/PlayerPrefs.h"
+#include "menus/ScreenBuilder.h"
 #include "rules/GameConfig.h"
 #include "rules/GlobalState.h"
-#include "services/CustomEvents.h"
+#include "services/LevelFinishedEvent.h"
 #include "storage/StoredKeys.h"
 
 #include <cctype>
@@ -19,10 +20,6 @@
 namespace ocels {
 
 namespace {
-
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 void SetText(Text* t, const std::string& text) {
     if (t) t->text = text;
@@ -57,40 +54,34 @@ std::string Score::SandboxBestTimeKey(Difficulty d) {
 
 void Score::Start() {
     using G = GlobalState;
-    if (ffenemy >= 1 && ffenemy <= static_cast<int>(Enemys.size())) Show(Enemys[static_cast<size_t>(ffenemy - 1)], true);
+    if (ffenemy >= 1 && ffenemy <= static_cast<int>(Enemys.size())) SetShown(Enemys[static_cast<size_t>(ffenemy - 1)], true);
 
     // From here on every rule lookup uses the Mansion row: the best times of all levels
     // live under the Mansion keys. level2 still names the level played.
     G::level = Level::Mansion;
-    CustomEvents::SendEvent("Level finished", {"Reason", "Win",
-                                               "Enemy", ToString(G::enemy),
-                                               "Level", ToString(G::level),
-                                               "Difficulty", ToString(G::difficulty),
-                                               "Mode", ToString(G::mode),
-                                               "Game duration", static_cast<int>(G::gameTime),
-                                               "Ocels used", G::ocelUsed});
-    Show(mansionBackground, true);
-    Show(hospitalBackground, false);
+    LevelFinishedEvent::Send("Win", /*withBags=*/false);
+    SetShown(mansionBackground, true);
+    SetShown(hospitalBackground, false);
     ShowMonsterPictures();
 
     const std::string escapedIn = Localization::Get("YouEscapedIn") + " " + FormatTime(G::gameTime);
     if (G::enemy == Enemy::Sandbox) {
-        Show(normalPanel, true);
-        Show(endlessPanel, false);
+        SetShown(normalPanel, true);
+        SetShown(endlessPanel, false);
         SetText(currentTime, escapedIn);
         UpdateBestTime(SandboxBestTimeKey(G::difficulty));
     } else if (G::mode == Mode::ENDLESS) {
-        Show(endlessPanel, true);
-        Show(normalPanel, false);
+        SetShown(endlessPanel, true);
+        SetShown(normalPanel, false);
         ShowEndlessScore();
     } else {
-        Show(normalPanel, true);
-        Show(endlessPanel, false);
+        SetShown(normalPanel, true);
+        SetShown(endlessPanel, false);
         SetText(currentTime, escapedIn);
         UpdateBestTime(GameConfig::GetBestScorePlayerPrefsKey(G::difficulty, Level::Mansion).value_or(""));
     }
 
-    Show(doubleYourScore, false);
+    SetShown(doubleYourScore, false);
     // The reward's rules (base by mode and monster, the day's first win) are the coins'
     // own; this screen only shows what they paid.
     const CoinRewards::Payment payment = CoinRewards::PayResultsWithDetails();
@@ -105,16 +96,16 @@ void Score::ShowMonsterPictures() {
     switch (GlobalState::enemy) {
         case Enemy::Rizuzi:
         case Enemy::Custom:
-            Show(enemyCharlie, false);
-            Show(enemyDog, false);
+            SetShown(enemyCharlie, false);
+            SetShown(enemyDog, false);
             break;
         case Enemy::Charlie:
-            Show(enemyCharlie, true);
-            Show(enemyDog, false);
+            SetShown(enemyCharlie, true);
+            SetShown(enemyDog, false);
             break;
         default:
-            Show(enemyCharlie, false);
-            Show(enemyDog, GlobalState::enemy == Enemy::Dog);
+            SetShown(enemyCharlie, false);
+            SetShown(enemyDog, GlobalState::enemy == Enemy::Dog);
             break;
     }
 }
