@@ -171,6 +171,33 @@ GeneratedTexture Blocks(const Painter& P, V3 base, V3 mortar, int rows, int perR
     });
 }
 
+// Short boards laid in a basket weave: squares of three boards, turned each other square.
+GeneratedTexture Parquet(const Painter& P, V3 base) {
+    const int S = P.size;
+    const float square = float(S) / 4.0f, board = square / 3.0f;
+    return Fill(S, [&](float x, float y) {
+        int sx = int(x / square), sy = int(y / square);
+        bool across = (sx + sy) % 2 == 0;
+        float fx = std::fmod(x, square), fy = std::fmod(y, square);
+        float along = across ? fx : fy, side = across ? fy : fx;
+        int b = int(side / board);
+        float tone = 0.82f + 0.3f * Rand(uint32_t(sx * 13 + sy * 7 + b), uint32_t(P.seed));
+        float grain = 0.5f + 0.5f * std::sin(along * 0.35f + P.Noise(x, y, 32) * 5.0f);
+        float edge = std::min({std::fmod(side, board), board - std::fmod(side, board), along, square - along});
+        return base * tone * (0.85f + 0.2f * grain) * (edge < 1.2f ? 0.45f : 1.0f);
+    });
+}
+
+// Pale stone with dark, wandering veins.
+GeneratedTexture Marble(const Painter& P, V3 base) {
+    return Fill(P.size, [&](float x, float y) {
+        float warp = P.Fbm(x, y, 4, 4) * 6.0f;
+        float vein = std::abs(std::sin((x + y) * 0.02f * 3.14159f + warp));
+        float dark = glm::smoothstep(0.0f, 0.12f, vein);
+        return base * (0.7f + 0.3f * dark) * (0.97f + 0.06f * P.Noise(x, y, 32));
+    });
+}
+
 GeneratedTexture Noise(const Painter& P, V3 base, int cells, float strength, float fine) {
     return Fill(P.size, [&](float x, float y) {
         float n = P.Fbm(x, y, cells, 4);
@@ -196,25 +223,31 @@ GeneratedTexture ProceduralTextures::Generate(std::string_view rawName, int size
     std::string n(rawName);
     std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     Painter P{size, float(Hash(rawName) % 1024) * 0.37f};
+    // Without a colour word the pictures are nearly white: the material's colour gives the
+    // hue and the picture the pattern, so one "wood" serves oak and walnut alike.
+    const V3 pale{0.86f, 0.84f, 0.80f};
     if (Has(n, "lightmap")) return Flat(size, Has(n, "off") || Has(n, "dark") ? V3(0.06f) : V3(0.55f, 0.5f, 0.42f));
-    if (Has(n, "wallpaper")) return Wallpaper(P, Tint(n, {0.32f, 0.10f, 0.10f}));
-    if (Has(n, "wood") || Has(n, "floor") || Has(n, "parquet") || Has(n, "plank") || Has(n, "board"))
-        return Boards(P, Tint(n, {0.42f, 0.26f, 0.14f}));
+    // "greenpaper" and the like are wallpapers too; plain "paper" is a sheet.
+    if (Has(n, "wallpaper") || (Has(n, "paper") && n != "paper")) return Wallpaper(P, Tint(n, pale * 0.8f));
+    if (Has(n, "parquet")) return Parquet(P, Tint(n, pale));
+    if (Has(n, "wood") || Has(n, "floor") || Has(n, "plank") || Has(n, "board")) return Boards(P, Tint(n, pale));
     if (Has(n, "checker")) return Tiles(P, {0.82f, 0.8f, 0.74f}, {0.1f, 0.1f, 0.1f}, true);
-    if (Has(n, "tile")) return Tiles(P, Tint(n, {0.72f, 0.74f, 0.70f}), {}, false);
-    if (Has(n, "brick")) return Blocks(P, Tint(n, {0.48f, 0.2f, 0.14f}), {0.5f, 0.47f, 0.42f}, 8, 4, 2.0f);
-    if (Has(n, "stone") || Has(n, "cobble") || Has(n, "rock"))
-        return Blocks(P, Tint(n, {0.44f, 0.42f, 0.38f}), {0.22f, 0.21f, 0.19f}, 4, 2, 3.0f);
-    if (Has(n, "carpet") || Has(n, "rug")) return Noise(P, Tint(n, {0.36f, 0.07f, 0.09f}), 32, 0.35f, 0.25f);
-    if (Has(n, "fabric") || Has(n, "cloth")) return Noise(P, Tint(n, {0.4f, 0.36f, 0.32f}), 64, 0.25f, 0.3f);
-    if (Has(n, "metal") || Has(n, "steel") || Has(n, "iron")) return Brushed(P, Tint(n, {0.5f, 0.5f, 0.52f}));
-    if (Has(n, "concrete")) return Noise(P, Tint(n, {0.5f, 0.5f, 0.48f}), 8, 0.4f, 0.15f);
-    if (Has(n, "grass")) return Noise(P, Tint(n, {0.16f, 0.3f, 0.1f}), 32, 0.6f, 0.4f);
-    if (Has(n, "dirt") || Has(n, "ground") || Has(n, "mud")) return Noise(P, Tint(n, {0.3f, 0.22f, 0.14f}), 16, 0.6f, 0.3f);
-    if (Has(n, "snow")) return Noise(P, Tint(n, {0.88f, 0.9f, 0.94f}), 8, 0.12f, 0.06f);
-    if (Has(n, "water")) return Noise(P, Tint(n, {0.1f, 0.18f, 0.22f}), 8, 0.3f, 0.05f);
-    if (Has(n, "paper")) return Noise(P, Tint(n, {0.86f, 0.81f, 0.68f}), 16, 0.1f, 0.08f);
-    return Noise(P, Tint(n, {0.66f, 0.62f, 0.55f}), 8, 0.3f, 0.06f);
+    if (Has(n, "tile")) return Tiles(P, Tint(n, V3(0.95f)), {}, false);
+    if (Has(n, "brick")) return Blocks(P, Tint(n, pale), pale * 0.55f, 8, 4, 2.0f);
+    if (Has(n, "stone") || Has(n, "cobble") || Has(n, "rock")) return Blocks(P, Tint(n, pale), pale * 0.45f, 4, 2, 3.0f);
+    if (Has(n, "marble")) return Marble(P, Tint(n, V3(0.95f)));
+    if (Has(n, "roof") || Has(n, "shingle")) return Blocks(P, Tint(n, pale), pale * 0.35f, 8, 8, 1.5f);
+    if (Has(n, "carpet") || Has(n, "rug")) return Noise(P, Tint(n, pale), 32, 0.35f, 0.25f);
+    if (Has(n, "fabric") || Has(n, "cloth")) return Noise(P, Tint(n, pale), 64, 0.25f, 0.3f);
+    if (Has(n, "metal") || Has(n, "steel") || Has(n, "iron") || Has(n, "gold")) return Brushed(P, Tint(n, pale));
+    if (Has(n, "concrete")) return Noise(P, Tint(n, pale), 8, 0.4f, 0.15f);
+    if (Has(n, "grass")) return Noise(P, Tint(n, pale), 32, 0.6f, 0.4f);
+    if (Has(n, "dirt") || Has(n, "ground") || Has(n, "mud")) return Noise(P, Tint(n, pale), 16, 0.6f, 0.3f);
+    if (Has(n, "snow")) return Noise(P, Tint(n, V3(0.95f)), 8, 0.12f, 0.06f);
+    if (Has(n, "water") || Has(n, "glass")) return Noise(P, Tint(n, V3(0.95f)), 8, 0.15f, 0.03f);
+    if (n == "paper" || Has(n, "bone")) return Noise(P, Tint(n, V3(0.95f)), 16, 0.1f, 0.08f);
+    // Plaster, and anything unknown: a soft, stained wash.
+    return Noise(P, Tint(n, pale), 8, 0.3f, 0.06f);
 }
 
 }  // namespace ocels

@@ -68,11 +68,16 @@ void RenderItems::CollectLook(Scene& scene) {
         l.charlieAlpha = std::clamp(Shader::GetGlobalFloat("_CharlieTransparency") / 0.6f, 0.0f, 1.0f);
     l.bright = {Shader::GetGlobalFloat("_Brightness", 2.0f), Shader::GetGlobalFloat("_Bright", 0.0f)};
     if (auto* rs = scene.FindSystem<RenderSettings>()) l.ambient = glm::vec3(rs->ambientLight) * rs->ambientIntensity;
-    look_ = l;
 
     lightmaps_.clear();
-    if (auto* ls = scene.FindSystem<LightmapSettings>())
+    if (auto* ls = scene.FindSystem<LightmapSettings>()) {
         for (const auto& lm : ls->lightmaps) lightmaps_.push_back(lm.lightmapColor);
+        const std::string& set = ls->activeSet();
+        l.dark = set == "off" || Has(set, "dark") || Has(set, "Dark");
+    }
+    // A blackout dims what little light is left.
+    if (l.dark) l.ambient *= 0.3f;
+    look_ = l;
 }
 
 void RenderItems::CollectLights(Scene& scene) {
@@ -98,6 +103,11 @@ void RenderItems::CollectLights(Scene& scene) {
 }
 
 void RenderItems::ChooseLights(DrawItem& item) const {
+    if (look_.lantern) {
+        item.lights[0] = kLantern;
+        item.lightCount = 1;
+        return;
+    }
     // Directional lights first, then the nearest lamps whose reach touches the item.
     std::array<std::pair<float, int>, 16> picked{};
     int n = 0;
@@ -123,6 +133,9 @@ void RenderItems::Collect(Scene& scene, GpuMeshes& meshes, CharacterPoser& poser
     items_.clear();
     CollectLook(scene);
     CollectLights(scene);
+    // A level with no lamps of its own (its light was meant to be baked) would be flat
+    // ambient: each camera then carries a faint light, as if the player held a candle.
+    look_.lantern = lights_.empty();
     for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
         // A figure is drawn in place of its object's own mesh (a capsule stand-in).
         if (!r->enabled() || r->gameObject().GetComponent<CharacterModel>()) continue;

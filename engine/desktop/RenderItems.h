@@ -49,7 +49,7 @@ struct DrawItem {
     glm::vec4 texST{1.0f, 1.0f, 0.0f, 0.0f};
     const GameObject* owner = nullptr;    // figures: hidden from cameras inside them
     bool figure = false;
-    std::array<int, 4> lights{-1, -1, -1, -1};
+    std::array<int, 4> lights{-1, -1, -1, -1};  // into lights(); kLantern for the camera's own
     int lightCount = 0;
 };
 
@@ -64,10 +64,14 @@ struct FrameLook {
     float charlieAlpha = 1.0f;
     glm::vec2 bright{2.0f, 0.0f};  // "_Brightness", "_Bright"
     glm::vec3 ambient{0.2f};
+    bool dark = false;         // the blackout's dark set is active
+    bool lantern = false;      // no real-time light at all: each camera carries a faint one
 };
 
 class RenderItems {
 public:
+    static constexpr int kLantern = -2;
+
     // Gathers the scene for this frame.
     void Collect(Scene& scene, GpuMeshes& meshes, CharacterPoser& poser, float time, float dt, uint64_t frame);
 

@@ -220,6 +220,14 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& cam, unsigned screenFbo, in
     if (!replacement.empty())
         v.look = Has(replacement, "XRay") || Has(replacement, "Xray") || Has(replacement, "Bag") ? Look::XRay : Look::Monster;
 
+    {
+        const Transform& ct = cam.transform();
+        float strength = frame_.look().dark ? 0.45f : 1.1f;
+        v.lantern.range = 9.0f;
+        v.lantern.position = {ct.position() + ct.right() * 0.25f - ct.up() * 0.2f, 1.0f / (9.0f * 9.0f)};
+        v.lantern.color = {glm::vec3(1.0f, 0.86f, 0.68f) * strength, 1.0f};
+        v.lantern.direction = {0, 0, 0, -2.0f};
+    }
     Frustum frustum(v.viewProj);
     opaque_.clear();
     transparent_.clear();
@@ -272,7 +280,7 @@ void SceneRenderer::SetFrameUniforms(GlProgram& p, const View& v) {
     p.Set("uAspectFix", v.aspectFix);
 }
 
-void SceneRenderer::SetItemUniforms(GlProgram& p, const DrawItem& item) {
+void SceneRenderer::SetItemUniforms(GlProgram& p, const DrawItem& item, const View& v) {
     p.Set("uModel", item.model);
     p.Set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(item.model))));
     p.Set("uColor", item.color);
@@ -283,7 +291,8 @@ void SceneRenderer::SetItemUniforms(GlProgram& p, const DrawItem& item) {
     glm::vec4 pos[4], col[4], dir[4];
     const auto& lights = frame_.lights();
     for (int i = 0; i < item.lightCount; ++i) {
-        const LightData& l = lights[size_t(item.lights[size_t(i)])];
+        int index = item.lights[size_t(i)];
+        const LightData& l = index == RenderItems::kLantern ? v.lantern : lights[size_t(index)];
         pos[i] = l.position;
         col[i] = l.color;
         dir[i] = l.direction;
@@ -323,7 +332,7 @@ void SceneRenderer::DrawItems(const View& v, std::vector<const DrawItem*>& list,
             SetFrameUniforms(p, v);
             current = &p;
         }
-        SetItemUniforms(p, *item);
+        SetItemUniforms(p, *item, v);
         glBindVertexArray(item->mesh->vao);
         glDrawElements(GL_TRIANGLES, item->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.draws;
@@ -357,7 +366,7 @@ void SceneRenderer::DrawOutlines(const View& v, const std::vector<const DrawItem
     outline_.Use();
     SetFrameUniforms(outline_, v);
     for (const DrawItem* item : list) {
-        SetItemUniforms(outline_, *item);
+        SetItemUniforms(outline_, *item, v);
         outline_.Set("uOutline", item->outlineWidth);
         outline_.Set("uOutlineColor", item->outlineColor);
         glBindVertexArray(item->mesh->vao);
@@ -417,6 +426,7 @@ void SceneRenderer::DrawOverlays(const Camera& cam) {
     for (ScreenOverlay* o : cam.gameObject().GetComponents<ScreenOverlay>()) {
         if (!o->enabled() || !o->material || o->material->color.w <= 0.0f) continue;
         glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         overlay_.Use();
@@ -425,6 +435,7 @@ void SceneRenderer::DrawOverlays(const Camera& cam) {
         glDrawArrays(GL_TRIANGLES, 0, 6);
         ++stats_.draws;
         glDisable(GL_BLEND);
+        glEnable(GL_CULL_FACE);
         glEnable(GL_DEPTH_TEST);
     }
 }

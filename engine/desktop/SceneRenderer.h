@@ -60,6 +60,7 @@ private:
         glm::vec2 aspectFix{1.0f};
         Look look = Look::Normal;
         const Camera* camera = nullptr;
+        LightData lantern;    // the light a camera carries in a level without lamps
     };
 
     void DrawCamera(Scene& scene, Camera& camera, unsigned screenFbo, int width, int height);
@@ -72,7 +73,7 @@ private:
     void DrawOverlays(const Camera& camera);
     GlProgram& ProgramFor(const DrawItem& item, Look look);
     void SetFrameUniforms(GlProgram& p, const View& view);
-    void SetItemUniforms(GlProgram& p, const DrawItem& item);
+    void SetItemUniforms(GlProgram& p, const DrawItem& item, const View& view);
 
     // Lit programs by light count (0..4) and lightmap (off, on).
     std::array<std::array<GlProgram, 2>, 5> lit_;

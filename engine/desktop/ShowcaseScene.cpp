@@ -82,12 +82,13 @@ void Lamp(Scene& s, glm::vec3 at, glm::vec3 color, float intensity, float range)
 }  // namespace
 
 void ShowcaseScene::Build(Scene& s) {
-    auto wallpaper = Surface("Wallpaper_Red", 0.5f);
-    auto floor = Surface("Floor_Wood", 0.5f);
-    auto ceiling = Surface("Plaster", 0.4f, {0.8f, 0.78f, 0.74f, 1.0f});
+    // Textures give the pattern, material colours the hue (as level materials do).
+    auto wallpaper = Surface("wallpaper", 0.5f, {0.62f, 0.16f, 0.15f, 1.0f});
+    auto floor = Surface("wood", 0.5f, {0.55f, 0.36f, 0.2f, 1.0f});
+    auto ceiling = Surface("plaster", 0.4f, {0.7f, 0.66f, 0.6f, 1.0f});
     auto tiles = Surface("Tiles_Checker", 0.5f);
-    auto stone = Surface("Stone_Wall", 0.4f);
-    auto trim = Surface("Wood_Dark", 1.0f, {0.6f, 0.5f, 0.45f, 1.0f});
+    auto stone = Surface("stone", 0.4f, {0.55f, 0.53f, 0.5f, 1.0f});
+    auto trim = Surface("wood", 1.0f, {0.3f, 0.2f, 0.14f, 1.0f});
 
     // The room: 8 x 6 m, 3 m high, door gap in its far wall towards the corridor.
     Block(s, "Floor", {0, -0.05f, 0}, {8, 0.1f, 6}, floor);

@@ -12,9 +12,11 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/CharacterModel.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PropModels.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -253,6 +255,7 @@ private:
         if (!o.group.empty())
             if (auto it = byName_.find(o.group); it != byName_.end()) g.transform.SetParent(&it->second->transform, true);
         if (!o.shape.empty()) Shape(g, o);
+        Looks(g, o);
         g.AddComponent<LevelObjectInfo>(o);
         if (const auto* builder = LevelKinds::Find(o.kind)) (*builder)(g, o);
         if (!o.active) g.SetActive(false);
@@ -287,12 +290,45 @@ private:
         if (o.collider == "trigger") c->SetTrigger(true);
     }
 
+    // `model=NAME` draws a prop model fitted into the stand-in's size (the collider stays
+    // the stand-in's); `figure=KIND` draws an articulated figure in place of the shape.
+    void Looks(GameObject& g, const LevelObject& o) {
+        const std::string& model = o.Property("model");
+        if (!model.empty()) {
+            auto& mesh = shapes_["model " + model + " " + std::to_string(o.size.x) + " " + std::to_string(o.size.y) +
+                                 " " + std::to_string(o.size.z)];
+            if (!mesh) {
+                std::shared_ptr<Mesh> source = PropModels::Get(model);
+                if (!source) {
+                    Log::Warn(o.source.file + ":" + std::to_string(o.source.line) + ": unknown model '" + model + "'");
+                } else {
+                    Mesh::Bounds b = source->bounds();
+                    glm::vec3 fit = o.shape.empty() ? glm::vec3(1.0f) : o.size / glm::max(b.extents * 2.0f, glm::vec3(1e-3f));
+                    mesh = MeshBuilder::Merge({{source, glm::scale(glm::mat4(1.0f), fit)}});
+                    mesh->name = model;
+                }
+            }
+            if (mesh) {
+                if (auto* f = g.GetComponent<MeshFilter>()) f->mesh = mesh;
+                else g.AddComponent<MeshFilter>(mesh);
+                // The model brings its own colours; a white material keeps them (and the
+                // game may still tint it, as the potions do).
+                if (!modelMaterial_) modelMaterial_ = std::make_shared<Material>("Standard");
+                if (auto* r = g.GetComponent<MeshRenderer>()) r->SetSharedMaterial(modelMaterial_);
+                else g.AddComponent<MeshRenderer>(modelMaterial_);
+            }
+        }
+        const std::string& figure = o.Property("figure");
+        if (!figure.empty()) g.AddComponent<CharacterModel>(figure);
+    }
+
     const LevelData& d_;
     Scene& scene_;
     LevelBuildReport& rep_;
     LevelGeometry geo_;
     std::map<std::string, std::shared_ptr<Material>> materials_;
     std::map<std::string, std::shared_ptr<Mesh>> shapes_;
+    std::shared_ptr<Material> modelMaterial_;
     std::map<std::string, GameObject*> byName_;
     int ground_ = 0, wall_ = 0;
 };

@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/desktop/DesktopApp.h"
 #include "engine/desktop/ShowcaseScene.h"
+#include "engine/level/LevelScenes.h"
+#include "engine/render/Shader.h"
 #include "engine/store/DataFolder.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +228,45 @@ TEST_F(DesktopSmokeTest, ShowcaseHallIsDrawn) {
     stbi_image_free(px);
     EXPECT_GT(lit, long(w) * h / 5);
     Keep(options.screenshotPath, "showcase.png");
+}
+
+}  // namespace
+}  // namespace ocels
+
+namespace ocels {
+namespace {
+
+// The Mansion as its level file builds it, seen from the player's start with Rizuzi
+// awake in the hall: rooms, stand-ins replaced by prop models, a posed figure.
+TEST_F(DesktopSmokeTest, MansionHallIsDrawnFromThePlayersEyes) {
+    Engine::RegisterScene("MansionView", [](Scene& s) {
+        ASSERT_TRUE(LevelScenes::Load(std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level", s));
+        GameObject* eyes = s.Find("PlayerCamera");
+        ASSERT_NE(eyes, nullptr);
+        auto& cam = eyes->AddComponent<Camera>();
+        cam.nearClipPlane = 0.05f;
+        eyes->transform.SetLocalEulerAngles({8.0f, -20.0f, 0.0f});
+        GameObject* rizuzi = s.FindIncludingInactive("Enemy_Rizuzi");
+        ASSERT_NE(rizuzi, nullptr);
+        rizuzi->SetActive(true);
+        rizuzi->transform.SetPosition({17.6f, 0.0f, 4.4f});
+        rizuzi->transform.SetEulerAngles({0, 150, 0});
+        Shader::SetGlobalFloat("_FalloffFactor", 0.1f);
+        Shader::SetGlobalFloat("_DesaturationLevel", 0.3f);
+    });
+    Engine engine;
+    engine.LoadSceneNow("MansionView");
+    DesktopOptions options = Scripted(10);
+    options.screenshotPath = (dir / "mansion.png").string();
+    ASSERT_EQ(RunDesktop(engine, options), 0);
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(options.screenshotPath.c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr);
+    long lit = 0;
+    for (int i = 0; i < w * h; ++i) lit += px[i * 3] + px[i * 3 + 1] + px[i * 3 + 2] > 45 ? 1 : 0;
+    stbi_image_free(px);
+    EXPECT_GT(lit, long(w) * h / 6) << "a level without lamps still shows around the player";
+    Keep(options.screenshotPath, "mansion.png");
 }
 
 }  // namespace
