@@ -36,8 +36,14 @@ bool ParseFloat(const std::string& text, float& out) {
     }
 }
 
-ScenarioRunner::ScenarioRunner(Engine& engine, float frameTime, std::function<void()> printDump)
-    : engine_(engine), frameTime_(frameTime), printDump_(std::move(printDump)) {}
+ScenarioRunner::ScenarioRunner(Engine& engine, float frameTime, std::function<void()> printDump,
+                               std::function<bool()> stepFrame)
+    : engine_(engine), frameTime_(frameTime), printDump_(std::move(printDump)), stepFrame_(std::move(stepFrame)) {
+    if (!stepFrame_) stepFrame_ = [this] {
+        engine_.Step(frameTime_);
+        return true;
+    };
+}
 
 void ScenarioRunner::RunFrames(int frames) {
     auto& h = held();
@@ -59,7 +65,7 @@ void ScenarioRunner::RunFrames(int frames) {
         } else {
             in.move = glm::vec2(0.0f);
         }
-        engine_.Step(frameTime_);
+        if (!stepFrame_()) break;
     }
 }
 

@@ -12,7 +12,10 @@ class Engine;
 
 class ScenarioRunner {
 public:
-    ScenarioRunner(Engine& engine, float frameTime, std::function<void()> printDump);
+    // `stepFrame` runs one frame and answers false once the run is over; by default it is
+    // the engine's fixed step (the window's front end passes its own, which also draws).
+    ScenarioRunner(Engine& engine, float frameTime, std::function<void()> printDump,
+                   std::function<bool()> stepFrame = {});
     // Runs every step; an error names the file and line of the failing step.
     std::optional<std::string> Run(const Scenario& scenario);
     // Steps the game with the held keys and walk axes of the running scenario.
@@ -25,6 +28,7 @@ private:
     Engine& engine_;
     float frameTime_;
     std::function<void()> printDump_;
+    std::function<bool()> stepFrame_;
 };
 
 // Seconds of game time as a whole number of frames (at least one for a positive time).
