@@ -12,6 +12,7 @@
 #include "engine/desktop/Screenshot.h"
 #include "engine/desktop/WidgetLayer.h"
 #include "engine/desktop/Window.h"
+#include "engine/render/TextureRegistry.h"
 #include "engine/store/DataFolder.h"
 
 #include <SDL2/SDL.h>
@@ -59,6 +60,7 @@ private:
     bool rendered_ = false;
     bool screenshotWanted_ = false;
     bool stats_ = false;
+    bool released_ = false;   // the player let the mouse go with Escape
     bool opened_ = false;
     bool mixer_ = false;
     int result_ = 0;
@@ -82,6 +84,11 @@ bool DesktopSession::Impl::Open() {
         return false;
     }
     input_.Attach(window_.handle());
+    // Images show pictures the game supplied; a sprite nobody drew stays a plain colour.
+    widgets_.painter().SetSprites([this](const std::string& name) -> unsigned {
+        const Texture* t = TextureRegistry::Find(name);
+        return t && !t->rgba.empty() ? renderer_.textures().Get(name) : 0u;
+    });
     if (options_.audio) {
         auto mixer = std::make_unique<MixerAudioBackend>();
         if (mixer->ok()) {
@@ -100,7 +107,10 @@ bool DesktopSession::Impl::Open() {
     engine_.onInput = [this] { PollEvents(); };
     engine_.onRender = [this](Scene& scene) { Render(scene); };
     // Every scene starts wanting the mouse look; its windows ask for the pointer.
-    engine_.onSceneLoaded.push_back([](Scene&) { Input::SetCursorFree(false); });
+    engine_.onSceneLoaded.push_back([this](Scene&) {
+        Input::SetCursorFree(false);
+        released_ = false;
+    });
     return true;
 }
 
@@ -180,6 +190,9 @@ void DesktopSession::Impl::HandleEvent(const SDL_Event& e) {
                     stats_ = !stats_;
                     engine_.SetProfiling(stats_);
                 }
+                // Escape (also the pause key) lets the mouse go, or takes it back; the
+                // key still reaches the game.
+                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) released_ = input_.captured();
             }
             break;
         default: break;
@@ -187,12 +200,17 @@ void DesktopSession::Impl::HandleEvent(const SDL_Event& e) {
     bool takenByWidgets = false;
     Scene* scene = engine_.activeScene();
     if (scene && !input_.captured()) takenByWidgets = widgets_.HandlePointer(*scene, e);
+    // With the mouse let go in a level, a click on the world only takes it back.
+    if (e.type == SDL_MOUSEBUTTONDOWN && released_ && !takenByWidgets && !Input::state().cursorFree) {
+        released_ = false;
+        return;
+    }
     input_.Handle(e, takenByWidgets);
 }
 
 void DesktopSession::Impl::UpdateCapture() {
     Scene* scene = engine_.activeScene();
-    bool want = focused_ && scene && !Input::state().cursorFree && renderer_.HasPlayerView(*scene);
+    bool want = focused_ && !released_ && scene && !Input::state().cursorFree && renderer_.HasPlayerView(*scene);
     if (want != input_.captured()) {
         input_.SetCaptured(want);
         if (want) widgets_.ClearPointer();
@@ -211,6 +229,10 @@ std::string DesktopSession::Impl::StatsText() const {
     std::snprintf(line, sizeof line, "%.1f fps  %.2f ms  %dx%d", 1.0 / smoothedFrame_, smoothedFrame_ * 1000.0,
                   window_.drawableWidth(), window_.drawableHeight());
     std::string text = line;
+    const auto& rs = renderer_.stats();
+    std::snprintf(line, sizeof line, "\n%d cameras  %d draws  %d triangles  scale %.2f", rs.cameras, rs.draws,
+                  rs.triangles, renderer_.renderScale());
+    text += line;
     if (Scene* scene = engine_.activeScene()) {
         auto profile = scene->Profile();
         std::sort(profile.begin(), profile.end(), [](auto& a, auto& b) { return a.seconds > b.seconds; });

@@ -4,13 +4,8 @@
 
 #include <GL/glew.h>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
+// Debian's libstb holds the writer (linked with Dear ImGui, which needs it too).
 #include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,103 @@
+// Keys and the mouse as the game sees them.
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/desktop/DesktopApp.h"
+#include "engine/desktop/DesktopInput.h"
+#include "engine/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace ocels {
+namespace {
+
+TEST(DesktopInputTest, KeysHaveTheGamesNames) {
+    const std::pair<SDL_Scancode, const char*> table[] = {
+        {SDL_SCANCODE_W, "W"},           {SDL_SCANCODE_A, "A"},          {SDL_SCANCODE_LSHIFT, "LeftShift"},
+        {SDL_SCANCODE_ESCAPE, "Escape"}, {SDL_SCANCODE_SPACE, "Space"},  {SDL_SCANCODE_F12, "F12"},
+        {SDL_SCANCODE_1, "1"},           {SDL_SCANCODE_0, "0"},          {SDL_SCANCODE_UP, "UpArrow"},
+        {SDL_SCANCODE_KP_ENTER, "Return"}, {SDL_SCANCODE_LCTRL, "LeftControl"}, {SDL_SCANCODE_PRINTSCREEN, ""},
+    };
+    for (auto [code, name] : table) EXPECT_EQ(DesktopInput::KeyName(code), name) << SDL_GetScancodeName(code);
+}
+
+// Records what the game reads each frame.
+class Probe : public Component {
+    OCELS_COMPONENT(Probe)
+public:
+    std::vector<bool> captured, taps, walking;
+
+private:
+    void Update() override {
+        captured.push_back(Input::state().pointerCaptured);
+        taps.push_back(Input::PointerDown());
+        walking.push_back(Input::Move().y > 0.5f);
+    }
+};
+
+void Key(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = code;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+void Click(bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = 300;
+    e.button.y = 200;
+    SDL_PushEvent(&e);
+}
+
+// In a level the mouse is captured and a click taps the crosshair; Escape lets it go,
+// a click on the world takes it back without tapping; W walks.
+TEST(DesktopCaptureTest, EscapeLetsTheMouseGoAndAClickTakesItBack) {
+    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: runs under xvfb-run";
+    Probe* probe = nullptr;
+    Engine::RegisterScene("CaptureLevel", [&](Scene& s) {
+        s.CreateObject("Player").tag = "Player";
+        GameObject& cam = s.CreateObject("Camera");
+        cam.tag = "MainCamera";
+        cam.AddComponent<Camera>();
+        probe = &s.CreateObject("Probe").AddComponent<Probe>();
+    });
+    Engine engine;
+    engine.LoadSceneNow("CaptureLevel");
+    DesktopOptions o;
+    o.frames = 9;
+    o.fixedDeltaTime = 1.0f / 60.0f;
+    o.followFocus = false;
+    o.audio = false;
+    o.vsync = false;
+    int frame = 0;
+    auto script = [&] {
+        switch (frame++) {
+            case 1: Click(true), Click(false); break;          // a tap at the crosshair
+            case 3: Key(SDL_SCANCODE_ESCAPE, true), Key(SDL_SCANCODE_ESCAPE, false); break;
+            case 5: Click(true), Click(false); break;          // takes the mouse back
+            case 7: Key(SDL_SCANCODE_W, true); break;
+            default: break;
+        }
+    };
+    ASSERT_EQ(RunDesktop(engine, o, script), 0);
+    ASSERT_EQ(probe->captured.size(), 9u);
+    // Capture starts with the level's first input (frame 0 already plays captured).
+    EXPECT_TRUE(probe->captured[2]);
+    EXPECT_TRUE(probe->taps[1]);
+    EXPECT_FALSE(probe->captured[3]);
+    EXPECT_FALSE(probe->captured[4]);
+    EXPECT_TRUE(probe->captured[5]);
+    EXPECT_FALSE(probe->taps[5]) << "the click that takes the mouse back is no tap";
+    EXPECT_TRUE(probe->walking[7]);
+    EXPECT_TRUE(probe->walking[8]) << "a held key keeps walking";
+}
+
+}  // namespace
+}  // namespace ocels
