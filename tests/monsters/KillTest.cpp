@@ -113,8 +113,7 @@ TEST_F(KillTest, AReviveStandsTheMonsterAtTheFarthestNodeTheFirstAmongEquals) {
     EXPECT_FALSE(chase.back());
     EXPECT_EQ(Camera().fieldOfView, fieldOfView);
     EXPECT_TRUE(Look().enabled());
-    ASSERT_FALSE(fades.empty());
-    EXPECT_TRUE(fades.back().fadeIn);
+    EXPECT_TRUE(ScreenFader::Instance().fadeIn);  // the picture fades back in
 
     // Seen from its node, the player is caught again; then a strictly farther node wins
     // over the first.

@@ -1,7 +1,8 @@
 #pragma once
 // Monster tests on real level geometry: a hall level built by the level builder with
 // the player rig, the roster and every monster kind, stepped at a fixed 1/60 s. The
-// selection, the fader slot and the audio package start fresh for each test.
+// selection and the audio package start fresh for each test; the screen fader's wanted
+// state is recorded as it changes.
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/fpc/FirstPersonController.h"
@@ -17,8 +18,8 @@
 #include "player/PlayerKinds.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
-#include "rules/ServiceSeams.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScreenFadeRecorder.h"
 #include "tests/support/TempDir.h"
 
 #include <fstream>
@@ -47,8 +48,6 @@ protected:
     MonsterTest() {
         DataFolder::SetOverride(dataDir.path());
         GlobalState::ResetForTests();
-        ServiceSeams::Reset();
-        ServiceSeams::screenFadeIn = [this](bool v) { fades.push_back({Time::time(), v}); };
         Audio::Reset();
         RegisterPlayerKinds();
         MonsterKinds::Register();
@@ -56,7 +55,6 @@ protected:
     }
     ~MonsterTest() override {
         MonsterBehaviours::Register("Rizuzi", [](GameObject& o) -> EnemyParent& { return o.AddComponent<RizuziManager>(); });
-        ServiceSeams::Reset();
         GlobalState::ResetForTests();
         Audio::Reset();
         DataFolder::SetOverride({});
@@ -120,12 +118,9 @@ protected:
         subs.emplace_back(MessageBus::AddListener<bool>(kind, [&values](bool v) { values.push_back(v); }));
     }
 
-    struct Fade {
-        float time;
-        bool fadeIn;
-    };
     TempDir dataDir{"ocels-monsters"};
-    std::vector<Fade> fades;
+    ScreenFadeRecorder fadeRecorder{engine};
+    std::vector<ScreenFadeRecorder::Fade>& fades = fadeRecorder.fades;
     std::vector<Subscription> subs;
 };
 
