@@ -1,12 +1,12 @@
 #include "game/ExitDoor.h"
 
+#include "effects/ScreenFader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Time.h"
 #include "game/MoneyBagsManager.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
-#include "rules/ServiceSeams.h"
 
 namespace ocels {
 
@@ -17,7 +17,7 @@ void ExitDoor::Clicked() {
     } else if (MoneyBagsManager::Instance().CanEscape()) {
         G::gameTime = Time::timeSinceLevelLoad();
         G::gameWon = true;
-        ServiceSeams::SetScreenFadeIn(false);  // the screen fades out on the way
+        ScreenFader::Instance().fadeIn = false;  // the screen fades out on the way
         MessageBus::Post(Messages::WIN);
         const bool storyMonster = G::enemy == Enemy::Rizuzi || G::enemy == Enemy::Charlie || G::enemy == Enemy::Dog;
         Engine::Current().LoadScene(storyMonster && G::mode == Mode::STANDARD ? "Outro" : "PostGameAd");

@@ -1,5 +1,6 @@
 #include "monsters/EnemyParent.h"
 
+#include "effects/ScreenFader.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,6 @@
 #include "rules/GlobalState.h"
 #include "rules/LevelConfig.h"
 #include "rules/Messages.h"
-#include "rules/ServiceSeams.h"
 
 #include <functional>
 
@@ -325,7 +325,7 @@ void EnemyParent::Revive() {
     MessageBus::Post(Messages::CHASE, false);
     if (playerCameraComponent) playerCameraComponent->fieldOfView = initialValuePlayerCameraFoV;
     if (playerCameraController) playerCameraController->SetEnabled(true);
-    ServiceSeams::SetScreenFadeIn(true);
+    ScreenFader::Instance().fadeIn = true;
     StopFollowMonsterFace();
     if (monsterOverlayCamera) monsterOverlayCamera->SetEnabled(false);
 }

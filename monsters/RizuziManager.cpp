@@ -1,5 +1,6 @@
 #include "monsters/RizuziManager.h"
 
+#include "effects/ScreenFader.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "monsters/MonsterMath.h"
 #include "rules/Messages.h"
-#include "rules/ServiceSeams.h"
 
 namespace ocels {
 
@@ -48,7 +48,7 @@ Task RizuziManager::DoAttack() {
 
     co_await Wait(1.0f);
     co_await Wait(1.0f);
-    ServiceSeams::SetScreenFadeIn(false);
+    ScreenFader::Instance().fadeIn = false;
     co_await Wait(2.0f);
     state = State::Inactive;
 }

@@ -1,19 +1,21 @@
 #include "rules/GameSettings.h"
 
+#include "effects/ScreenFader.h"
 #include "engine/audio/Audio.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/PlayerManager.h"
 #include "rules/GlobalState.h"
-#include "rules/ServiceSeams.h"
 #include "services/CustomEvents.h"
 #include "storage/StoredKeys.h"
 
 namespace ocels {
 
 void GameSettings::Start() {
-    // Off then on: the fader sees a change and fades the freshly loaded scene in.
-    ServiceSeams::SetScreenFadeIn(false);
-    ServiceSeams::SetScreenFadeIn(true);
+    // Off then on: whatever the last scene left, the fader ends up wanting the picture
+    // visible, and a fresh fader (covered at creation) fades the new scene in.
+    ScreenFader& fader = ScreenFader::Instance();
+    fader.fadeIn = false;
+    fader.fadeIn = true;
 
     Audio::SetMasterVolume(GlobalState::MusicVolume());
     Audio::SetPlaylistMasterVolume(GlobalState::MusicVolume());

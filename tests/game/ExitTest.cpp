@@ -4,6 +4,7 @@
 #include "game/ExitDoor.h"
 #include "game/MoneyBagsManager.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/ScreenFadeRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,7 @@ protected:
                 s.CreateObject("BackDoor").AddComponent<DOOREXIT2>();
             },
             "Lighthouse");
-        fadeIn.clear();
-        ServiceSeams::screenFadeIn = [this](bool v) { fadeIn.push_back(v); };
+        fader.fades.clear();
         bus.Listen();
         Frames(1);
     }
@@ -38,7 +38,7 @@ protected:
         Frames(1);
         return engine.activeSceneName();
     }
-    std::vector<bool> fadeIn;
+    test::ScreenFadeRecorder fader{engine};
 };
 
 TEST_F(ExitTest, TheExitWantsEveryBagItsGameNeeds) {
@@ -78,7 +78,7 @@ TEST_F(ExitTest, WithEveryBagTheExitWinsAndLeavesByTheStoryOrTheTransitScene) {
         EXPECT_TRUE(GlobalState::gameWon);
         EXPECT_NEAR(GlobalState::gameTime, 2.5f + 1.0f / 60.0f, 0.02f) << "seconds since the level loaded";
         EXPECT_EQ(bus.wins, 1);
-        EXPECT_EQ(fadeIn, std::vector<bool>{false}) << "the screen fades out";
+        EXPECT_EQ(fader.values(), std::vector<bool>{false}) << "the screen fades out";
         EXPECT_FALSE(Interactable::isAnyActive);
     }
 }

@@ -17,7 +17,6 @@
 #include "props/Interactable.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
-#include "rules/ServiceSeams.h"
 #include "tests/support/EngineFixture.h"
 
 #include <array>
@@ -54,7 +53,6 @@ protected:
 
     GameTest() {
         GlobalState::ResetForTests();
-        ServiceSeams::Reset();
         Audio::Reset();
         Interactable::isAnyActive = false;
         Score::ffenemy = 0;
@@ -66,7 +64,6 @@ protected:
     }
     ~GameTest() override {
         Clock::SetFixed(std::nullopt);
-        ServiceSeams::Reset();
         GlobalState::ResetForTests();
         Interactable::isAnyActive = false;
         Audio::Reset();

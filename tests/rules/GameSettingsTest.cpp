@@ -1,5 +1,6 @@
 #include "rules/GameSettings.h"
 
+#include "effects/ScreenFader.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/rules/RulesFixture.h"
 
@@ -60,7 +61,12 @@ TEST_F(GameSettingsTest, ResetsTheLastGameAndFadesIn) {
     EXPECT_EQ(GlobalState::collectedOcels, 0);
     EXPECT_FALSE(GlobalState::gameWon);
     EXPECT_EQ(GlobalState::collectedBags, 7);
-    EXPECT_EQ(fadeIn, (std::vector<bool>{false, true}));
+    // The level has no fader of its own: one comes up covered and fades the level in.
+    ScreenFader& fader = ScreenFader::Instance();
+    EXPECT_TRUE(fader.fadeIn);
+    EXPECT_TRUE(fader.faded);
+    Seconds(2.1f);
+    EXPECT_FALSE(fader.faded);
 }
 
 TEST_F(GameSettingsTest, VolumeIsTheCachedMusicVolume) {
