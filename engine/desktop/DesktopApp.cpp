@@ -37,6 +37,7 @@ public:
     bool Open();
     bool Frame(const std::function<void()>& perFrame);
     int result() const { return result_; }
+    void ScreenshotNextFrame(std::string path) { nextShot_ = std::move(path); }
 
 private:
     void PollEvents();
@@ -64,6 +65,7 @@ private:
     bool opened_ = false;
     bool mixer_ = false;
     int result_ = 0;
+    std::string nextShot_;
     double freq_ = 1.0;
     uint64_t last_ = 0;
 };
@@ -275,10 +277,13 @@ bool DesktopSession::Impl::Frame(const std::function<void()>& perFrame) {
         screenshotWanted_ = false;
         TakeScreenshot();
     }
-    if (lastFrame && !options_.screenshotPath.empty()) {
+    std::string shot = std::move(nextShot_);
+    nextShot_.clear();
+    if (lastFrame && !options_.screenshotPath.empty()) shot = options_.screenshotPath;
+    if (!shot.empty()) {
         Picture picture = Screenshot::Capture(window_.drawableWidth(), window_.drawableHeight());
-        if (picture.IsUniform()) Log::Warn("the last frame is a single colour");
-        if (!Screenshot::Save(picture, options_.screenshotPath)) result_ = 2;
+        if (picture.IsUniform()) Log::Warn("the saved frame is a single colour");
+        if (!Screenshot::Save(picture, shot)) result_ = 2;
     }
     window_.Swap();
     if (options_.frameCap > 0) {
@@ -295,6 +300,7 @@ DesktopSession::~DesktopSession() = default;
 bool DesktopSession::Open() { return impl_->Open(); }
 bool DesktopSession::Frame(const std::function<void()>& perFrame) { return impl_->Frame(perFrame); }
 int DesktopSession::result() const { return impl_->result(); }
+void DesktopSession::ScreenshotNextFrame(std::string path) { impl_->ScreenshotNextFrame(std::move(path)); }
 
 int RunDesktop(Engine& engine, const DesktopOptions& options, std::function<void()> perFrame) {
     DesktopSession session(engine, options);

@@ -53,6 +53,8 @@ public:
     // Runs one frame: input, the engine's step, drawing, the swap. False once the run is
     // over (quit, window closed, or the frame count reached).
     bool Frame(const std::function<void()>& perFrame = {});
+    // The next frame is saved as a PNG at `path` (a script's last picture, say).
+    void ScreenshotNextFrame(std::string path);
     // 0 so far, or 2 after a screenshot that could not be written.
     int result() const;
 

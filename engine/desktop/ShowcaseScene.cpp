@@ -145,8 +145,8 @@ void ShowcaseScene::Build(Scene& s) {
     pacer.from = {0.1f, 0, 13.5f};
     pacer.to = {-0.2f, 0, 4.5f};
     GameObject& dog = s.CreateObject("Enemy_Dog");
-    dog.transform.localPosition = {1.4f, 0, -0.9f};
-    dog.transform.SetLocalEulerAngles({0, -150, 0});
+    dog.transform.localPosition = {1.3f, 0, 0.4f};
+    dog.transform.SetLocalEulerAngles({0, -135, 0});
     dog.AddComponent<CharacterModel>("Dog");
     dog.AddComponent<Animator>();
 

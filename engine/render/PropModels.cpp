@@ -31,14 +31,23 @@ const V kFlame{1.0f, 0.78f, 0.35f};
 
 std::shared_ptr<Mesh> MoneyBag() {
     ModelKit k;
-    k.Ball({0, 0.16f, 0}, 0.17f, kBurlap, {1.0f, 0.95f, 0.9f});
-    k.Rod({0, 0.33f, 0}, 0.055f, 0.06f, kRope);
-    k.Ball({0, 0.39f, 0}, 0.075f, kBurlap, {1.2f, 0.8f, 1.2f}, 8);
-    // A dollar patch on the front and a few coins spilled at its foot.
-    k.Box({0, 0.17f, 0.165f}, {0.10f, 0.12f, 0.01f}, {0.75f, 0.68f, 0.45f});
-    k.Box({0, 0.17f, 0.172f}, {0.018f, 0.10f, 0.006f}, {0.30f, 0.22f, 0.10f});
+    // A sack: a fat body narrowing to a tied neck, the cloth gathered above the rope.
+    k.Ball({0, 0.15f, 0}, 0.17f, kBurlap, {1.05f, 0.88f, 0.95f}, 12);
+    k.Ball({0, 0.27f, 0}, 0.12f, kBurlap * 0.95f, {1.0f, 0.7f, 1.0f}, 10);
+    k.Rod({0, 0.335f, 0}, 0.05f, 0.04f, kRope, V(0.0f), 10);
+    for (int i = 0; i < 6; ++i) {
+        float a = glm::radians(float(i) * 60.0f);
+        k.Ball({0.045f * std::cos(a), 0.38f, 0.045f * std::sin(a)}, 0.035f, kBurlap * 1.05f, {1.0f, 1.3f, 1.0f}, 6);
+    }
+    // A dollar sign on a pale patch in front, so the sack reads as money from afar.
+    const V ink{0.16f, 0.24f, 0.12f};
+    k.Box({0, 0.16f, 0.158f}, {0.13f, 0.15f, 0.01f}, {0.82f, 0.76f, 0.55f});
+    for (float y : {0.2f, 0.16f, 0.12f}) k.Box({0, y, 0.165f}, {0.07f, 0.014f, 0.006f}, ink);
+    k.Box({-0.028f, 0.18f, 0.165f}, {0.014f, 0.04f, 0.006f}, ink);
+    k.Box({0.028f, 0.14f, 0.165f}, {0.014f, 0.04f, 0.006f}, ink);
+    k.Box({0, 0.16f, 0.167f}, {0.008f, 0.13f, 0.006f}, ink);
     for (int i = 0; i < 3; ++i)
-        k.Rod({0.16f + 0.04f * float(i), 0.006f + 0.012f * float(i), 0.10f}, 0.035f, 0.012f, kBrass);
+        k.Rod({0.17f + 0.04f * float(i), 0.006f + 0.012f * float(i), 0.10f}, 0.035f, 0.012f, kBrass);
     return k.Build("MoneyBag");
 }
 
