@@ -99,5 +99,51 @@ TEST(DesktopCaptureTest, EscapeLetsTheMouseGoAndAClickTakesItBack) {
     EXPECT_TRUE(probe->walking[8]) << "a held key keeps walking";
 }
 
+// Losing the window's focus is the phone's going to the background: the game hears it
+// (and pauses), the mouse goes free and held keys let go.
+class FocusProbe : public Component {
+    OCELS_COMPONENT(FocusProbe)
+public:
+    std::vector<bool> heard;
+    void OnApplicationFocus(bool hasFocus) override { heard.push_back(hasFocus); }
+};
+
+TEST(DesktopCaptureTest, FocusLossTellsTheGameAndFreesTheMouse) {
+    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: runs under xvfb-run";
+    FocusProbe* focus = nullptr;
+    Probe* probe = nullptr;
+    Engine::RegisterScene("FocusLevel", [&](Scene& s) {
+        s.CreateObject("Player").tag = "Player";
+        GameObject& cam = s.CreateObject("Camera");
+        cam.tag = "MainCamera";
+        cam.AddComponent<Camera>();
+        focus = &s.CreateObject("Focus").AddComponent<FocusProbe>();
+        probe = &s.CreateObject("Probe").AddComponent<Probe>();
+    });
+    Engine engine;
+    engine.LoadSceneNow("FocusLevel");
+    DesktopOptions o;
+    o.frames = 6;
+    o.fixedDeltaTime = 1.0f / 60.0f;
+    o.audio = false;
+    o.vsync = false;
+    int frame = 0;
+    auto script = [&] {
+        if (frame == 1) Key(SDL_SCANCODE_W, true);
+        if (frame++ == 3) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            SDL_PushEvent(&e);
+        }
+    };
+    ASSERT_EQ(RunDesktop(engine, o, script), 0);
+    ASSERT_FALSE(focus->heard.empty());
+    EXPECT_FALSE(focus->heard.back());
+    EXPECT_TRUE(probe->walking[2]);
+    EXPECT_FALSE(probe->walking[4]) << "keys held when the focus went are let go";
+    EXPECT_FALSE(probe->captured[4]);
+}
+
 }  // namespace
 }  // namespace ocels
