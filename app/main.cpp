@@ -1,5 +1,5 @@
 // Ocels: the desktop game by default, the same game without a window with --headless.
-#include "app/runner/HeadlessApp.h"
+#include "app/WindowedApp.h"
 
 #include <iostream>
 
@@ -8,7 +8,5 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!ocels::ParseCommandLine(argc, argv, options, exitCode, std::cout, std::cerr)) return exitCode;
     if (options.headless) return ocels::RunHeadless(options, std::cout, std::cerr);
-    // The window comes with the desktop front end; until then the game runs headless.
-    std::cerr << "ocels: the desktop front end is not built yet; running headless\n";
-    return ocels::RunHeadless(options, std::cout, std::cerr);
+    return ocels::RunWindowed(options, std::cout, std::cerr);
 }

@@ -66,20 +66,15 @@ bool ApplySelection(const RunOptions& o, std::ostream& err) {
     return ok;
 }
 
-int RunHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
-    constexpr float kFrame = 1.0f / 60.0f;
-    Engine engine;
-    GameBoot boot({o.dataDir, o.seed, true});
+bool PrepareRun(Engine& engine, const RunOptions& o, std::optional<Scenario>& scenario, std::ostream& err) {
     engine.SetProfiling(o.profile);
-    if (!ApplySelection(o, err)) return 2;
-
-    std::optional<Scenario> scenario;
+    if (!ApplySelection(o, err)) return false;
     if (!o.script.empty()) {
         std::string error;
         scenario = LoadScenario(o.script, error);
         if (!scenario) {
             err << "ocels: " << error << "\n";
-            return 2;
+            return false;
         }
     }
     std::string first = !o.scene.empty() ? o.scene : !o.level.empty() ? o.level : GameBoot::kFirstScene;
@@ -87,9 +82,18 @@ int RunHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
         err << "ocels: unknown scene '" << first << "'. Scenes:";
         for (auto& n : Engine::SceneNames()) err << " " << n;
         err << "\n";
-        return 2;
+        return false;
     }
     engine.LoadSceneNow(first);
+    return true;
+}
+
+int RunHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    Engine engine;
+    GameBoot boot({o.dataDir, o.seed, true});
+    std::optional<Scenario> scenario;
+    if (!PrepareRun(engine, o, scenario, err)) return 2;
 
     auto printDump = [&] { out << MakeDump(engine).dump() << "\n"; };
     ScenarioRunner runner(engine, kFrame, printDump);

@@ -1,10 +1,14 @@
 #pragma once
 // The game without a window: fixed 1/60 s frames, optional scenario, optional dump.
+#include "app/runner/Scenario.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 
 namespace ocels {
+
+class Engine;
 
 struct RunOptions {
     bool headless = false;
@@ -32,6 +36,9 @@ bool ParseCommandLine(int argc, char** argv, RunOptions& options, int& exitCode,
 
 // Applies --level/--monster/--mode/--difficulty to the selection; false with a message on a bad name.
 bool ApplySelection(const RunOptions& options, std::ostream& err);
+
+// Applies the selection, reads the scenario and loads the first scene; false with a message.
+bool PrepareRun(Engine& engine, const RunOptions& options, std::optional<Scenario>& scenario, std::ostream& err);
 
 // Runs headless; the dump goes to `out`, problems to `err`. Returns the exit code.
 int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);

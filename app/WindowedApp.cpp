@@ -1,0 +1,56 @@
+#include "app/WindowedApp.h"
+
+#include "app/runner/Dump.h"
+#include "app/runner/GameBoot.h"
+#include "app/runner/ScenarioRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/desktop/DesktopApp.h"
+
+#include <ostream>
+
+namespace ocels {
+
+int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    Engine engine;
+    GameBoot boot({o.dataDir, o.seed, false});
+    std::optional<Scenario> scenario;
+    if (!PrepareRun(engine, o, scenario, err)) return 2;
+
+    DesktopOptions d;
+    d.width = o.width;
+    d.height = o.height;
+    d.fullscreen = o.fullscreen;
+    d.vsync = o.vsync;
+    d.frameCap = o.frameCap;
+    d.screenshotPath = o.screenshot;
+    // A scripted or counted run is a reproducible one: fixed frame times, and focus changes
+    // of a virtual screen do not pause it.
+    bool scripted = scenario.has_value() || o.frames >= 0 || o.seconds >= 0;
+    if (scripted) {
+        d.fixedDeltaTime = kFrame;
+        d.followFocus = false;
+    }
+    d.frames = o.frames > 0 ? o.frames : o.seconds > 0 ? FramesFor(o.seconds, kFrame) : 0;
+
+    DesktopSession session(engine, d);
+    if (!session.Open()) {
+        err << "ocels: no window could be opened (is there a display? try --headless)\n";
+        return 1;
+    }
+    auto printDump = [&] { out << MakeDump(engine).dump() << "\n"; };
+    bool running = true;
+    ScenarioRunner runner(engine, kFrame, printDump, [&] { return running = running && session.Frame(); });
+    if (scenario) {
+        if (auto error = runner.Run(*scenario)) {
+            err << "ocels: " << *error << "\n";
+            return 1;
+        }
+    }
+    while (running && session.Frame()) {
+    }
+    if (o.dump) printDump();
+    return session.result();
+}
+
+}  // namespace ocels
