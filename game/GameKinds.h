@@ -1,13 +1,14 @@
 #pragma once
 // The placed objects of level files that this folder brings to life: the bags and their
-// manager, the exits and the HUD. Registered once at start-up.
+// manager, the exits, the HUD, and the ocels, monster view and pause (FlowKinds).
+// Registered once at start-up.
 namespace ocels {
 
 class GameKinds {
 public:
     GameKinds() = delete;
 
-    // Registers "MoneyBag", "MoneyBagsManager", "ExitDoor", "DOOREXIT2" and "HUD".
+    // Registers "MoneyBag", "MoneyBagsManager", "ExitDoor", "DOOREXIT2", "HUD" and FlowKinds'.
     static void Register();
 };
 

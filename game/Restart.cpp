@@ -1,0 +1,16 @@
+#include "game/Restart.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "game/GameSeams.h"
+
+namespace ocels {
+
+std::optional<std::string> Restart::RestartAndroid() { return Application::Relaunch(); }
+
+void Restart::LoadNextScene() {
+    const bool handedOver = GameSeams::TakeFirstRunHandOver();
+    if (menu) menu->SetActive(handedOver);
+}
+
+}  // namespace ocels
