@@ -6,7 +6,7 @@ std::string LevelError::ToString() const {
     return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
 }
 
-const std::string& LevelObject::Property(const std::string& key, const std::string& fallback) const {
+std::string LevelObject::Property(const std::string& key, const std::string& fallback) const {
     auto it = properties.find(key);
     return it == properties.end() ? fallback : it->second;
 }

@@ -56,6 +56,7 @@ struct LevelDoorway {
     float height = 2.3f;
     bool door = true;
     std::string name;     // of the placed Doorway object
+    std::string hang;     // the kind of door the level asks for, or empty for the game's choice
     LevelSource source;
 };
 
@@ -133,7 +134,8 @@ struct LevelObject {
     LevelSource source;
 
     // A property, or `fallback` when it is not set.
-    const std::string& Property(const std::string& key, const std::string& fallback = {}) const;
+    // A copy: a reference would dangle when the fallback is a temporary.
+    std::string Property(const std::string& key, const std::string& fallback = {}) const;
 };
 
 struct LevelData {
