@@ -17,6 +17,14 @@ protected:
         Frames(1);
     }
     glm::vec2 Ground(const Transform& t) const { return {t.position().x, t.position().z}; }
+    // Rizuzi sees the player down the south lane and starts chasing; CHASE posts go to `chase`.
+    void StartChase(float monsterX, float playerX) {
+        PlacePlayer(playerX, 1.0f);
+        Wake(Rizuzi(), monsterX, 1.0f);
+        Record(Messages::CHASE, chase);
+        ASSERT_TRUE(RunUntilState(Rizuzi(), State::Chasing, 0.5f));
+    }
+    std::vector<bool> chase;
 };
 
 TEST_F(StateMachineTest, OnlyTheFirstActivationWarpsToAStartingPosition) {
@@ -61,11 +69,7 @@ TEST_F(StateMachineTest, ADoorReportStopsOnlyTheMonsterItNames) {
 
 TEST_F(StateMachineTest, ADoorReportEndsAChase) {
     ProbeRizuzi& r = Rizuzi();
-    PlacePlayer(14.0f, 1.0f);
-    Wake(r, 5.0f, 1.0f);
-    std::vector<bool> chase;
-    Record(Messages::CHASE, chase);
-    ASSERT_TRUE(RunUntilState(r, State::Chasing, 0.5f));
+    StartChase(5.0f, 14.0f);
     MessageBus::Post(Messages::DOOR_DETECTED, std::string("Enemy_Rizuzi"));
     EXPECT_TRUE(RunUntilState(r, State::Patrolling, 0.1f + 2 * kDt));
     EXPECT_EQ(chase, (std::vector<bool>{true, false}));
@@ -98,11 +102,7 @@ TEST_F(StateMachineTest, ReachWinsOverSightEvenThroughAThinWall) {
 
 TEST_F(StateMachineTest, ALostChaseWalksToTheLastKnownPlaceThenPatrols) {
     ProbeRizuzi& r = Rizuzi();
-    PlacePlayer(12.0f, 1.0f);
-    Wake(r, 4.0f, 1.0f);
-    std::vector<bool> chase;
-    Record(Messages::CHASE, chase);
-    ASSERT_TRUE(RunUntilState(r, State::Chasing, 0.5f));
+    StartChase(4.0f, 12.0f);
 
     // Invisible: the chase loses sight at its next check.
     MessageBus::Post(Messages::CLOAK_EFFECT, true);
