@@ -34,7 +34,8 @@ void Complain(const LevelObject& o, const std::string& key, const char* expected
 // "a,b,c" split at the commas; nothing for an unset key.
 std::vector<std::string> ListProperty(const LevelObject& o, const std::string& key) {
     std::vector<std::string> out;
-    std::string_view rest = o.Property(key);
+    const std::string value = o.Property(key);  // a copy: the view below must not outlive it
+    std::string_view rest = value;
     while (!rest.empty()) {
         size_t comma = rest.find(',');
         std::string_view item = rest.substr(0, comma);
