@@ -1,7 +1,7 @@
 #include "player/SprintManager.h"
 
+#include "game/PauseManager.h"
 #include "player/PlayerManager.h"
-#include "player/PlayerSeams.h"
 #include "rules/Messages.h"
 
 namespace ocels {
@@ -93,7 +93,7 @@ void SprintManager::opensprintad(bool open) {
     } else {
         if (GameObject* menu = MENU.get())
             if (auto* canvas = menu->GetComponent<Canvas>()) canvas->SetEnabled(open);
-        if (open) PlayerSeams::PauseOn(true);
+        if (open) PauseManager::Instance().PauseOn(true);
     }
     tim = 0;
     firttim = true;

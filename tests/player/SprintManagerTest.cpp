@@ -2,7 +2,7 @@
 // the speed potion's sprint cutting into them.
 #include "engine/core/MessageBus.h"
 #include "engine/core/Time.h"
-#include "player/PlayerSeams.h"
+#include "game/PauseManager.h"
 #include "player/SprintManager.h"
 #include "rules/Messages.h"
 #include "tests/support/PlayerScene.h"
@@ -12,10 +12,7 @@ namespace {
 
 class SprintManagerTest : public test::PlayerSceneTest {
 protected:
-    void SetUp() override {
-        PlayerSeams::pauseOn = [this](bool banner) { pauses.push_back(banner); };
-    }
-    void TearDown() override { PlayerSeams::Reset(); }
+    void TearDown() override { Time::SetTimeScale(1.0f); }
 
     void Load(bool onlyospital = false) {
         LoadPlayerScene([onlyospital](Scene& s) {
@@ -46,7 +43,6 @@ protected:
     Text* counter = nullptr;
     Button* button = nullptr;
     Canvas* menu = nullptr;
-    std::vector<bool> pauses;
 };
 
 TEST_F(SprintManagerTest, AtCreationTheCooldownIs59AndTheButtonSprints) {
@@ -88,11 +84,12 @@ TEST_F(SprintManagerTest, LaterPressesOpenTheOfferUnlessAChargeIsHeld) {
     Press();  // second press, no charge
     EXPECT_TRUE(menu->enabled());
     EXPECT_FALSE(sprint->isActive);
-    ASSERT_EQ(pauses.size(), 1u);
-    EXPECT_TRUE(pauses[0]) << "paused with the banner";
+    EXPECT_TRUE(PauseManager::Instance().IsPaused());
     sprint->opensprintad(false);  // the window's close button
     EXPECT_FALSE(menu->enabled());
-    EXPECT_EQ(pauses.size(), 1u);
+    // Resuming after a plain close is the window's wiring, not the sprint's.
+    EXPECT_TRUE(PauseManager::Instance().IsPaused());
+    PauseManager::Instance().PauseOff();
 
     // A rewarded advert earned a charge.
     sprint->alive = true;
