@@ -208,6 +208,7 @@ private:
                 o.properties["width"] = shortNumber(dw.width);
                 o.properties["height"] = shortNumber(dw.height);
                 o.properties["to"] = RoomBeyond(r, dw);
+                if (!dw.hang.empty()) o.properties["hang"] = dw.hang;
                 Place(o);
             }
         }

@@ -9,6 +9,10 @@ std::map<std::string, LevelKinds::Builder, std::less<>>& registry() {
     static std::map<std::string, LevelKinds::Builder, std::less<>> r;
     return r;
 }
+std::map<std::string, LevelKinds::Check>& checks() {
+    static std::map<std::string, LevelKinds::Check> c;
+    return c;
+}
 }  // namespace
 
 void LevelKinds::Register(const std::string& kind, Builder builder) { registry()[kind] = std::move(builder); }
@@ -26,6 +30,17 @@ std::vector<std::string> LevelKinds::Kinds() {
     return out;
 }
 
-void LevelKinds::Clear() { registry().clear(); }
+void LevelKinds::RegisterCheck(const std::string& name, Check check) { checks()[name] = std::move(check); }
+
+void LevelKinds::UnregisterCheck(const std::string& name) { checks().erase(name); }
+
+void LevelKinds::RunChecks(const LevelData& data, std::vector<LevelError>& errors) {
+    for (const auto& [name, check] : checks()) check(data, errors);
+}
+
+void LevelKinds::Clear() {
+    registry().clear();
+    checks().clear();
+}
 
 }  // namespace ocels

@@ -1,6 +1,7 @@
 #include "engine/level/LevelParser.h"
 
 #include "engine/level/LevelChecks.h"
+#include "engine/level/LevelKinds.h"
 #include "engine/level/LevelLine.h"
 #include "engine/level/LevelObjectReader.h"
 #include "engine/level/LevelMaterials.h"
@@ -358,7 +359,8 @@ private:
             if (l.Accept("width")) dw.width = l.Number("the width");
             else if (l.Accept("height")) dw.height = l.Number("the height");
             else if (door && l.Accept("name")) dw.name = std::string(l.Word("the name"));
-            else l.End(door ? "width, height, name" : "height");
+            else if (door && l.Accept("hang")) dw.hang = std::string(l.Word("the kind of door to hang"));
+            else l.End(door ? "width, height, name, hang" : "height");
         }
         const LevelStorey* s = d_.FindStorey(room.storey);
         float length = WallLength(room, dw.side);
@@ -511,6 +513,10 @@ private:
                                                  atFull(b.doorway->source, a.doorway->source.file) +
                                                  " (declare a shared doorway in one room only)");
             }
+        // The game's own rules across objects (a safe and its code pieces, ...).
+        std::vector<LevelError> found;
+        LevelKinds::RunChecks(d_, found);
+        for (const auto& e : found) Error({e.file, e.line}, e.message);
     }
 
     // --- errors -------------------------------------------------------------------------

@@ -57,7 +57,7 @@ TEST_F(MansionTest, LoadsWithoutProblemsAsItsOwnScene) {
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->report.ok);
     EXPECT_EQ(level->data->name, "Mansion");
-    EXPECT_EQ(level->data->storeys.size(), 3u);
+    EXPECT_EQ(level->data->storeys.size(), 4u);  // three floors and the cellar
     EXPECT_GE(level->data->rooms.size(), 20u);
 }
 
@@ -66,9 +66,11 @@ TEST_F(MansionTest, FloorHeightsSeparateTheThreeStoreys) {
     EXPECT_FLOAT_EQ(floors.floor1, 3.2f);
     EXPECT_FLOAT_EQ(floors.floor2, 6.4f);
     for (const auto& storey : LoadedLevel::Of(s())->data->storeys) {
-        // The floor, and anything up to the top of a wardrobe, counts as that storey.
-        EXPECT_EQ(floors.GetFloor(storey.base), storey.index);
-        EXPECT_EQ(floors.GetFloor(storey.base + 2.5f), storey.index);
+        // The floor, and anything up to the top of a wardrobe, counts as that storey; the
+        // cellar below the ground floor counts as the ground floor.
+        const int floor = storey.base < 0.0f ? 0 : storey.index;
+        EXPECT_EQ(floors.GetFloor(storey.base), floor);
+        EXPECT_EQ(floors.GetFloor(storey.base + 2.5f), floor);
     }
 }
 

@@ -1,0 +1,170 @@
+#include "props/DoorKinds.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/level/LevelKinds.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PropModels.h"
+#include "props/Door.h"
+#include "props/DoorDouble.h"
+#include "props/DoorTrigger.h"
+#include "props/Hinge.h"
+#include "props/PropProperties.h"
+#include "props/ShuttingDoor.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <map>
+#include <utility>
+
+namespace ocels {
+
+namespace {
+
+constexpr float kModelWidth = 1.0f;   // the door model's leaf
+constexpr float kModelHeight = 2.1f;
+constexpr float kSolidDepth = 0.1f;   // the closed door's solid across the opening
+constexpr float kMonsterDepth = 0.6f; // the monsters' trigger across the opening
+// How far from the wall the player opens a door. Small enough that walking down the middle
+// of a 2 m corridor opens none of the doors on either side.
+constexpr float kReach = 0.6f;
+
+struct Opening {
+    float width = 1.2f;
+    float height = 2.2f;
+};
+
+Opening OpeningOf(const LevelObject& o) {
+    return {PropProperties::Float(o, "width", 1.2f), PropProperties::Float(o, "height", 2.2f)};
+}
+
+GameObject& Child(GameObject& parent, const char* name, const glm::vec3& at, int layer) {
+    GameObject& c = parent.scene().CreateObject(name, &parent.transform);
+    c.layer = layer;
+    c.transform.localPosition = at;
+    return c;
+}
+
+BoxCollider& Box(GameObject& g, const glm::vec3& size, bool trigger) {
+    BoxCollider& box = g.AddComponent<BoxCollider>(size, glm::vec3(0.0f, size.y / 2, 0.0f));
+    box.SetTrigger(trigger);
+    return box;
+}
+
+// A leaf `width` wide and `height` tall, its hinge at x = 0, running along +x. Doorways
+// mostly share a few sizes, so do their leaves.
+std::shared_ptr<Mesh> LeafMesh(float width, float height) {
+    static std::map<std::pair<float, float>, std::shared_ptr<Mesh>> made;
+    auto& mesh = made[{width, height}];
+    if (mesh) return mesh;
+    if (auto model = PropModels::Get("Door"))
+        mesh = MeshBuilder::Merge(
+            {{model, glm::scale(glm::mat4(1.0f), glm::vec3(width / kModelWidth, height / kModelHeight, 1.0f))}});
+    else
+        mesh = MeshBuilder::Merge({{MeshBuilder::Box({width, height, 0.05f}),
+                                    glm::translate(glm::mat4(1.0f), glm::vec3(width / 2, height / 2, 0.0f))}});
+    return mesh;
+}
+
+Transform& Leaf(GameObject& door, const char* name, const glm::vec3& hinge, float yaw, float width, float height) {
+    // The model brings its own colours; a white material keeps them.
+    static const std::shared_ptr<Material> look = std::make_shared<Material>("Standard");
+    GameObject& leaf = Child(door, name, hinge, door.layer);
+    Hinge::SetLocalYaw(leaf.transform, yaw);
+    leaf.AddComponent<MeshFilter>(LeafMesh(width, height));
+    leaf.AddComponent<MeshRenderer>(look);
+    return leaf.transform;
+}
+
+// The trigger volume on the door's own object that notices the player.
+void PlayerTrigger(GameObject& g, const LevelObject& o, const Opening& at) {
+    const float reach = PropProperties::Float(o, "reach", kReach);
+    Box(g, {at.width, at.height, 2.0f * reach + 0.2f}, true);
+}
+
+void MonsterTrigger(GameObject& g, const Opening& at) {
+    GameObject& t = Child(g, "DoorTrigger", glm::vec3(0.0f), g.layer);
+    Box(t, {at.width, at.height, kMonsterDepth}, true);
+    t.AddComponent<DoorTrigger>();
+}
+
+GameObject& Solid(GameObject& g, const char* name, const Opening& at) {
+    GameObject& solid = Child(g, name, glm::vec3(0.0f), Layers::Door);
+    Box(solid, {at.width, at.height, kSolidDepth}, false);
+    return solid;
+}
+
+// A leaf short of the frame on every side, so it never scrapes the walls as it turns.
+constexpr float kGap = 0.02f;
+
+void HangDoor(GameObject& g, const LevelObject& o, bool twoLeaves) {
+    const Opening at = OpeningOf(o);
+    PlayerTrigger(g, o, at);
+    const float leafHeight = at.height - kGap;
+    Door* door = nullptr;
+    if (twoLeaves) {
+        DoorDouble& d = g.AddComponent<DoorDouble>();
+        const float half = at.width / 2 - kGap;
+        d.doorMesh = &Leaf(g, "Leaf", {-at.width / 2 + kGap, 0, 0}, 0.0f, half, leafHeight);
+        // Hinged on the other side and turned round, so the same signed turn mirrored
+        // swings it the same way as the first.
+        d.doorMesh2 = &Leaf(g, "Leaf2", {at.width / 2 - kGap, 0, 0}, 180.0f, half, leafHeight);
+        d.reverseAngle = PropProperties::Bool(o, "reverseAngle", true);
+        door = &d;
+    } else {
+        door = &g.AddComponent<Door>();
+        door->doorMesh = &Leaf(g, "Leaf", {-at.width / 2 + kGap, 0, 0}, 0.0f, at.width - 2 * kGap, leafHeight);
+    }
+    door->doorCollider = &Solid(g, "DoorCollider", at);
+    door->angle = PropProperties::Int(o, "angle", door->angle);
+    const std::string& closing = o.Property("closeSound");
+    if (!closing.empty()) door->doorCloseGroupVariationName = closing;
+    MonsterTrigger(g, at);
+}
+
+void HangShuttingDoor(GameObject& g, const LevelObject& o) {
+    const Opening at = OpeningOf(o);
+    PlayerTrigger(g, o, at);
+    Solid(g, "Blocker", at);
+    ShuttingDoor& door = g.AddComponent<ShuttingDoor>();
+    door.doorMesh = &Leaf(g, "Leaf", {-at.width / 2 + kGap, 0, 0}, 0.0f, at.width - 2 * kGap, at.height - kGap);
+    door.rotation = PropProperties::Int(o, "angle", door.rotation);
+}
+
+void Hang(GameObject& g, const LevelObject& o, const std::string& kind) {
+    if (kind == "Door") HangDoor(g, o, false);
+    else if (kind == "DoorDouble") HangDoor(g, o, true);
+    else if (kind == "ShuttingDoor") HangShuttingDoor(g, o);
+    // "none": the opening stays empty. Anything else the level checks have refused.
+}
+
+// A monsters' trigger placed by hand (in front of the basement's locked door, say).
+void BuildDoorTrigger(GameObject& g, const LevelObject& o) {
+    if (!g.GetComponent<Collider>()) Box(g, o.size, true);
+    g.AddComponent<DoorTrigger>();
+}
+
+void HangInDoorway(GameObject& g, const LevelObject& o) {
+    std::string kind = o.Property("hang");
+    if (kind.empty()) kind = PropProperties::Float(o, "width", 1.4f) >= DoorKinds::kDoubleWidth ? "DoorDouble" : "Door";
+    Hang(g, o, kind);
+}
+
+}  // namespace
+
+bool DoorKinds::IsHangable(const std::string& kind) {
+    return kind == "Door" || kind == "DoorDouble" || kind == "ShuttingDoor" || kind == "none";
+}
+
+void DoorKinds::Register() {
+    LevelKinds::Register("Doorway", HangInDoorway);
+    LevelKinds::Register("DoorTrigger", BuildDoorTrigger);
+    for (const char* kind : {"Door", "DoorDouble", "ShuttingDoor"})
+        LevelKinds::Register(kind, [kind](GameObject& g, const LevelObject& o) { Hang(g, o, kind); });
+}
+
+}  // namespace ocels

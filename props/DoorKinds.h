@@ -1,0 +1,31 @@
+#pragma once
+// The doors a level hangs. Every doorway of a level file (a `door` line places a "Doorway"
+// marker in the middle of the opening) gets a door: a double door when it is wide, a
+// plain hinged one otherwise, or what its `hang` asks for (Door, DoorDouble, ShuttingDoor,
+// none). Objects of the kinds "Door", "DoorDouble" and "ShuttingDoor" hang one where they
+// stand (width=, height=). A hinged door gets:
+//   the door's object   the Door, with the trigger volume that notices the player, `reach`
+//                       metres (0.6) each side of the wall
+//   "DoorCollider"      the closed door's solid, on the "Door" layer
+//   "Leaf" ("Leaf2")    the leaf, its hinge at the edge of the opening
+//   "DoorTrigger"       the monsters' trigger in the opening
+// A scare door's leaf stays in front of a solid that never moves: nobody goes through it.
+// A "DoorTrigger" object is the monsters' trigger alone (size=), for a way that is not a door.
+#include <string>
+
+namespace ocels {
+
+class DoorKinds {
+public:
+    DoorKinds() = delete;
+
+    // Doorways at least this wide get a double door.
+    static constexpr float kDoubleWidth = 1.8f;
+    // The kinds of door a doorway may ask for with `hang`.
+    static bool IsHangable(const std::string& kind);
+
+    // Registers "Doorway", "Door", "DoorDouble", "ShuttingDoor" and "DoorTrigger".
+    static void Register();
+};
+
+}  // namespace ocels
