@@ -1,12 +1,18 @@
 // Ocels: the desktop game by default, the same game without a window with --headless.
 #include "app/WindowedApp.h"
+#include "engine/platform/Application.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // A restart from inside the game starts the program again with this command line.
+    ocels::Application::SetCommandLine(argc, argv);
     ocels::RunOptions options;
     int exitCode = 0;
     if (!ocels::ParseCommandLine(argc, argv, options, exitCode, std::cout, std::cerr)) return exitCode;
-    if (options.headless) return ocels::RunHeadless(options, std::cout, std::cerr);
-    return ocels::RunWindowed(options, std::cout, std::cerr);
+    exitCode = options.headless ? ocels::RunHeadless(options, std::cout, std::cerr)
+                                : ocels::RunWindowed(options, std::cout, std::cerr);
+    // Only after the engine, its window and its stores have shut down.
+    if (auto error = ocels::Application::RelaunchIfRequested()) std::cerr << "ocels: " << *error << "\n";
+    return exitCode;
 }
