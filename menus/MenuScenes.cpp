@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
+#include "menus/ChatOutro.h"
 #include "menus/ChooseLevelManager.h"
 #include "menus/GameOverButtons.h"
 #include "menus/LoadingScreens.h"
@@ -51,6 +52,7 @@ void MenuScenes::Register() {
     LoadingScreens::Register();
     Engine::RegisterScene("Menu", BuildMenu);
     Engine::RegisterScene("Over", BuildOver);
+    Engine::RegisterScene("Outro", BuildOutro);
 }
 
 void MenuScenes::BuildMenu(Scene& scene) {
@@ -118,6 +120,25 @@ void MenuScenes::BuildOver(Scene& scene) {
     B::AddButton(root, "MenuButton", {520, 880, 260, 100}, Localization::Get("Menu")).AddListener([&over] { over.BackToMenu(); });
     B::AddButton(root, "PlayAgainButton", {830, 880, 260, 100}, Localization::Get("PlayAgain")).AddListener([&over] { over.PlayAgain(); });
     B::AddButton(root, "StoreButton", {1140, 880, 260, 100}, Localization::Get("Store")).AddListener([&over] { over.GoToStore(); });
+}
+
+void MenuScenes::BuildOutro(Scene& scene) {
+    GameObject& root = B::AddCanvas(scene, "OutroCanvas");
+    B::AddImage(root, "Background", {0, 0, 1920, 1080}, {0.02f, 0.02f, 0.03f, 1});
+    GameObject& phone = B::AddImage(root, "Phone", {610, 60, 700, 960}, {0.12f, 0.12f, 0.14f, 1}).gameObject();
+    ChatOutro& outro = root.AddComponent<ChatOutro>();
+    auto conversation = [&](const char* name, const char* term) {
+        GameObject& o = B::AddText(phone, name, {40, 60, 620, 760}, 36, Localization::Get(term), TextAlign::Left).gameObject();
+        o.SetActive(false);
+        return &o;
+    };
+    outro.rizuzi = conversation("RizuziChat", "OutroRizuzi");
+    outro.charlie = conversation("CharlieChat", "OutroCharlie");
+    outro.goodBoy = conversation("GoodBoyChat", "OutroGoodBoy");
+    Button& next = B::AddButton(root, "TapToContinue", {760, 900, 400, 100}, Localization::Get("TapToContinue"));
+    next.AddListener([&outro] { outro.LoadMenu(); });
+    next.gameObject().SetActive(false);
+    outro.tapToContinue = &next.gameObject();
 }
 
 }  // namespace ocels

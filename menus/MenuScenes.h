@@ -1,6 +1,7 @@
 #pragma once
-// The scenes of this folder built in code: the loading screens, the menu ("Menu") and the
-// game-over screen ("Over"). The application calls Register once at start-up.
+// The scenes of this folder built in code: the loading screens, the menu ("Menu"), the
+// game-over screen ("Over") and the story outro ("Outro"). The application calls Register
+// once at start-up.
 namespace ocels {
 
 class Scene;
@@ -12,10 +13,11 @@ public:
     // The scene a plain start of the program opens: the menu loader.
     static constexpr const char* kFirstScene = "MenuLoader";
 
-    // Registers "PostGameAd", "Loading", "MenuLoader", "Menu" and "Over".
+    // Registers "PostGameAd", "Loading", "MenuLoader", "Menu", "Over" and "Outro".
     static void Register();
     static void BuildMenu(Scene& scene);
     static void BuildOver(Scene& scene);
+    static void BuildOutro(Scene& scene);
 };
 
 }  // namespace ocels

@@ -1,5 +1,6 @@
 #include "app/runner/GameBoot.h"
 
+#include "app/runner/GameStart.h"
 #include "app/runner/MonsterSteps.h"
 #include "app/runner/PlayerSteps.h"
 #include "app/runner/ScenarioRunner.h"
@@ -19,6 +20,7 @@
 #include "monsters/MonsterKinds.h"
 #include "player/PlayerKinds.h"
 #include "rules/GlobalState.h"
+#include "rules/RulesKinds.h"
 
 namespace ocels {
 
@@ -62,6 +64,7 @@ std::optional<std::string> selectStep(const ScenarioStep& s, StepContext&) {
 void registerScenes() {
     GameScenes::Register();
     MenuScenes::Register();
+    RulesKinds::Register();
     MonsterKinds::Register();
     RegisterPlayerKinds();
     // Every level file becomes the scene its `level` line names ("Mansion", ...).
@@ -72,6 +75,7 @@ void registerScenes() {
 
 void registerSteps() {
     ScenarioRunner::RegisterCoreSteps();
+    RegisterGameSteps();
     ScenarioSteps::Register("select", {"select level=L monster=M mode=MODE difficulty=D", 1, 4, selectStep});
     RegisterMonsterSteps();
     RegisterPlayerSteps();

@@ -1,5 +1,6 @@
 #include "app/runner/HeadlessApp.h"
 
+#include "app/runner/Autoplay.h"
 #include "app/runner/Dump.h"
 #include "app/runner/GameBoot.h"
 #include "app/runner/ScenarioRunner.h"
@@ -26,6 +27,10 @@ bool ParseCommandLine(int argc, char** argv, RunOptions& o, int& exitCode, std::
     app.add_flag("--dump", o.dump, "Print the game's state as JSON at the end");
     app.add_option("--script", o.script, "Scenario file to run")->check(CLI::ExistingFile);
     app.add_flag("--profile", o.profile, "Print the components whose update costs most");
+    app.add_flag("--autoplay", o.autoplay,
+                 "A bot plays one whole game on --level/--monster/--mode/--difficulty and prints one JSON line "
+                 "(--seconds: the most game time it tries for)");
+    app.add_flag("--autoplay-trace", o.autoplayTrace, "With --autoplay: what the bot does, a line a second, to stderr");
     app.add_option("--level", o.level, "Start straight into this level (Mansion, ...)");
     app.add_option("--monster", o.monster, "Selected monster (Rizuzi, Charlie, Dog, Sandbox, ...)");
     app.add_option("--mode", o.mode, "Selected mode (STANDARD, ENDLESS, HALLOWEEN, PIXEL)");
@@ -77,7 +82,10 @@ bool PrepareRun(Engine& engine, const RunOptions& o, std::optional<Scenario>& sc
             return false;
         }
     }
-    std::string first = !o.scene.empty() ? o.scene : !o.level.empty() ? o.level : GameBoot::kFirstScene;
+    // The bot starts where a player does; --level only chooses what it plays.
+    std::string first = !o.scene.empty()                    ? o.scene
+                        : !o.level.empty() && !o.autoplay ? o.level
+                                                          : GameBoot::kFirstScene;
     if (!Engine::HasScene(first)) {
         err << "ocels: unknown scene '" << first << "'. Scenes:";
         for (auto& n : Engine::SceneNames()) err << " " << n;
@@ -96,6 +104,20 @@ int RunHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     if (!PrepareRun(engine, o, scenario, err)) return 2;
 
     auto printDump = [&] { out << MakeDump(engine).dump() << "\n"; };
+    if (o.autoplay) {
+        Autoplay::Options play;
+        play.frameTime = kFrame;
+        play.seed = o.seed;
+        if (o.seconds >= 0) play.maxGameSeconds = o.seconds;
+        if (o.autoplayTrace) play.trace = &err;
+        // The menu puts its default game back when it opens; the flags choose after that.
+        AutoplayReport report = Autoplay::Play(engine, play, [&] { ApplySelection(o, err); });
+        out << report.ToJson().dump() << "\n";
+        if (o.dump) printDump();
+        if (!report.error.empty()) err << "ocels: autoplay: " << report.error << "\n";
+        // A game the bot finished, won or lost, is a success; one it never started or never ended is not.
+        return report.outcome == "won" || report.outcome == "died" ? 0 : 1;
+    }
     ScenarioRunner runner(engine, kFrame, printDump);
     if (scenario) {
         if (auto error = runner.Run(*scenario)) {

@@ -20,6 +20,9 @@ struct RunOptions {
     bool dump = false;
     std::string script;
     bool profile = false;
+    // The bot plays one whole game on the selection flags and prints its outcome.
+    bool autoplay = false;
+    bool autoplayTrace = false;
     // Selection flags (start straight into a level).
     std::string level, monster, mode, difficulty;
     // Desktop only.

@@ -1,0 +1,153 @@
+#include "app/runner/Autoplay.h"
+
+#include "app/runner/AutoplayBot.h"
+#include "app/runner/GameStart.h"
+#include "economy/CoinRewards.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Widgets.h"
+#include "game/MoneyBagsManager.h"
+#include "rules/GlobalState.h"
+#include "rules/Messages.h"
+
+#include <chrono>
+#include <cmath>
+#include <ostream>
+
+namespace ocels {
+
+namespace {
+
+// The scenes where a game's road ends.
+bool RoadEnds(const std::string& scene) { return scene == "Win" || scene == "Over" || scene == "Menu"; }
+
+void ClearInput() {
+    auto& in = Input::state();
+    in.move = glm::vec2(0.0f);
+    in.turn = glm::vec2(0.0f);
+    in.pointerDown = false;
+}
+
+// Clicks the first active, interactable button whose name contains `word` (the story's
+// continue, the revive window's cancel): what a player taps between two screens.
+bool Tap(Scene& scene, std::string_view word) {
+    for (Button* b : scene.FindObjectsOfType<Button>())
+        if (b->interactable && b->gameObject().name.find(word) != std::string::npos) {
+            b->Click();
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+nlohmann::json AutoplayReport::ToJson() const {
+    nlohmann::json j{{"outcome", outcome},
+                     {"level", level},
+                     {"monster", monster},
+                     {"mode", mode},
+                     {"difficulty", difficulty},
+                     {"seed", seed},
+                     {"gameTime", std::round(gameTime * 100.0f) / 100.0f},
+                     {"bags", bags},
+                     {"bagsToCollect", bagsToCollect},
+                     {"coinsBefore", coinsBefore},
+                     {"coinsAfter", coinsAfter},
+                     {"scene", scene},
+                     {"frames", frames},
+                     {"wallSeconds", wallSeconds},
+                     {"loadFrames", loadFrames},
+                     {"loadWallSeconds", loadWallSeconds},
+                     {"taps", taps},
+                     {"givenUp", givenUp}};
+    if (!error.empty()) j["error"] = error;
+    return j;
+}
+
+AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std::function<void()>& choose) {
+    using G = GlobalState;
+    AutoplayReport r;
+    r.seed = options.seed;
+    r.coinsBefore = CoinRewards::StoredBalance();
+    auto step = [&](int n) {
+        for (int i = 0; i < n; ++i) engine.Step(options.frameTime);
+    };
+    GameStartReport start;
+    if (auto error = StartGame(engine, choose, step, &start)) {
+        r.error = *error;
+        r.scene = engine.activeSceneName();
+        r.coinsAfter = CoinRewards::StoredBalance();
+        return r;
+    }
+    r.level = ToString(G::level);
+    r.monster = ToString(G::enemy);
+    r.mode = ToString(G::mode);
+    r.difficulty = ToString(G::difficulty);
+    r.loadFrames = start.loadFrames;
+    r.loadWallSeconds = start.loadWallSeconds;
+
+    // The player knows when it died and when it got out.
+    bool died = false, won = false;
+    float diedAt = 0.0f;
+    Subscription onDeath(MessageBus::AddListener(Messages::DEATH, [&] {
+        if (!died) diedAt = Time::timeSinceLevelLoad();
+        died = true;
+    }));
+    Subscription onWin(MessageBus::AddListener(Messages::WIN, [&] { won = true; }));
+
+    Scene* level = engine.activeScene();
+    AutoplayBot bot;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const int maxFrames = static_cast<int>(options.maxGameSeconds / options.frameTime);
+    int framesInEndScene = 0;
+    float levelTime = 0.0f;
+    std::string activity;
+    while (r.frames < maxFrames && !engine.quitRequested()) {
+        Scene* scene = engine.activeScene();
+        const std::string& name = engine.activeSceneName();
+        ClearInput();
+        if (scene && scene == level) {
+            levelTime = Time::timeSinceLevelLoad();
+            if (auto* bags = scene->FindObjectOfType<MoneyBagsManager>()) r.bagsToCollect = bags->bagsToCollect;
+            // A dead player gives up at the revive offer; with none the game stays where it ended.
+            if (died) {
+                if (levelTime - diedAt > options.deathWait) break;
+                Tap(*scene, "Cancel");
+            }
+            else bot.Think(*scene, Input::state(), options.frameTime);
+            if (options.trace && (bot.activity() != activity || r.frames % 60 == 0)) {
+                activity = bot.activity();
+                const glm::vec3 at = scene->FindWithTag("Player") ? scene->FindWithTag("Player")->transform.position() : glm::vec3(0.0f);
+                *options.trace << "t=" << levelTime << " " << activity << " at " << at.x << "," << at.y << "," << at.z
+                               << " bags=" << G::collectedBags << " taps=" << bot.tapsMade() << "\n";
+            }
+        } else if (scene) {
+            level = nullptr;
+            if (RoadEnds(name) && ++framesInEndScene > 2) break;
+            if (name == "Outro") Tap(*scene, "Continue");
+        }
+        engine.Step(options.frameTime);
+        ++r.frames;
+    }
+    ClearInput();
+    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    r.scene = engine.activeSceneName();
+    r.bags = G::collectedBags;
+    r.taps = bot.tapsMade();
+    r.givenUp = static_cast<int>(bot.givenUp());
+    r.coinsAfter = CoinRewards::StoredBalance();
+    if (won && r.scene == "Win") {
+        r.outcome = "won";
+        r.gameTime = G::gameTime;
+    } else if (died && !won) {
+        r.outcome = "died";
+        r.gameTime = G::gameTime > 0.0f ? G::gameTime : diedAt;
+    } else {
+        r.outcome = "timeout";
+        r.gameTime = won ? G::gameTime : levelTime;
+    }
+    return r;
+}
+
+}  // namespace ocels

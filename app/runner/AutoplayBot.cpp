@@ -1,0 +1,391 @@
+#include "app/runner/AutoplayBot.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Widgets.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/MoneyBagsManager.h"
+#include "player/PlayerManager.h"
+#include "player/SprintManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ocels {
+
+namespace {
+
+float Horizontal(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+float Wrap(float degrees) { return std::remainder(degrees, 360.0f); }
+
+float YawTowards(const glm::vec3& from, const glm::vec3& to) {
+    return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
+}
+
+// Where to tap an object: the middle of its collider, else its origin.
+glm::vec3 AimPoint(const GameObject& target) {
+    if (auto* c = target.GetComponent<Collider>(); c && c->live()) return c->bounds().center();
+    return target.transform.position();
+}
+
+// Whether `part` is `whole` or hangs below it.
+bool IsPartOf(const GameObject& part, const GameObject& whole) {
+    for (const Transform* t = &part.transform; t; t = t->parent())
+        if (&t->gameObject() == &whole) return true;
+    return false;
+}
+
+// How far the interaction sphere travels from the eye before it touches the target.
+float SurfaceDistance(const GameObject& target, const glm::vec3& eye) {
+    if (auto* c = target.GetComponent<Collider>(); c && c->live()) {
+        const Bounds box = c->bounds();
+        return glm::length(glm::clamp(eye, box.min, box.max) - eye);
+    }
+    return glm::length(target.transform.position() - eye);
+}
+
+// A bag still lying there: shown (its collider on) and not picked up.
+bool Available(const GameObject& bag) {
+    if (bag.destroyed() || !bag.activeInHierarchy()) return false;
+    auto* c = bag.GetComponent<Collider>();
+    return !c || c->isActiveAndEnabled();
+}
+
+// The closest distance to `point` of the first `within` metres along `path`, sampled every half metre.
+float Clearance(const NavMeshPath& path, const glm::vec3& point, float within) {
+    float best = std::numeric_limits<float>::max(), walked = 0.0f;
+    for (size_t i = 1; i < path.corners.size() && walked < within; ++i) {
+        const glm::vec3 a = path.corners[i - 1], b = path.corners[i];
+        const float length = glm::length(b - a);
+        for (float t = 0.0f; t <= length && walked + t < within; t += 0.5f)
+            best = std::min(best, Horizontal(a + (b - a) * (length > 0 ? t / length : 0.0f), point));
+        walked += length;
+    }
+    return best;
+}
+
+}  // namespace
+
+bool AutoplayBot::ReadView(Scene& scene, View& view) {
+    if (&scene != Engine::Current().activeScene()) return false;
+    auto& players = PlayerManager::Instance();
+    GameObject* body = players.Player();
+    GameObject* eyes = players.PlayerCamera();
+    if (!body || !eyes) return false;
+    view.feet = body->transform.position();
+    view.eye = eyes->transform.position();
+    view.forward = eyes->transform.forward();
+    const glm::vec3 bodyForward = body->transform.forward();
+    view.yaw = glm::degrees(std::atan2(bodyForward.x, bodyForward.z));
+    view.pitch = glm::degrees(-std::asin(std::clamp(view.forward.y, -1.0f, 1.0f)));
+    return true;
+}
+
+void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
+    in.move = glm::vec2(0.0f);
+    in.turn = glm::vec2(0.0f);
+    in.pointerDown = false;
+    in.pointerCaptured = true;
+    View view;
+    NavMesh* nav = scene.FindSystem<NavMesh>();
+    if (!ReadView(scene, view) || !nav || !nav->built()) {
+        activity_ = "wait";
+        return;
+    }
+    const float now = Time::time();
+    LookForMonsters(scene, view, now);
+
+    if (Fleeing(view, now)) {
+        activity_ = "flee";
+        if (!fleeing_ || now - lastPlan_ >= tuning_.replanInterval) {
+            PlanFlight(scene, *nav, view);
+            lastPlan_ = now;
+        }
+        fleeing_ = true;
+        PressSprint(scene);
+        if (!FollowPath(view, in, dt)) lastPlan_ = -1e9f;
+        CheckStuck(view, now, true);
+        return;
+    }
+    if (fleeing_) {
+        // Safe again: back to the bags by a fresh route.
+        fleeing_ = false;
+        lastPlan_ = -1e9f;
+    }
+
+    GameObject* target = ChooseTarget(scene, *nav, view, now);
+    if (!target) {
+        activity_ = "explore";
+        if (corner_ >= path_.corners.size() || now - lastPlan_ >= 4.0f * tuning_.replanInterval) {
+            Explore(scene, *nav, view);
+            lastPlan_ = now;
+        }
+        FollowPath(view, in, dt);
+        CheckStuck(view, now, true);
+        return;
+    }
+    const glm::vec3 aim = AimPoint(*target);
+    const float near = Horizontal(view.feet, aim);
+    const bool inReach = SurfaceDistance(*target, view.eye) <= tuning_.tapReach;
+    if (inReach && (near < tuning_.stopDistance || corner_ >= path_.corners.size())) {
+        if (Aim(view, aim, in, dt) && now - lastTap_ >= tuning_.tapInterval) {
+            in.pointerDown = true;
+            lastTap_ = now;
+            ++taps_;
+            if (++targetAttempts_ >= tuning_.tapAttempts) GiveUp(now);
+        }
+        CheckStuck(view, now, false);
+        return;
+    }
+    if (near < tuning_.stopDistance * 0.5f) {
+        // Too close to tap (on top of it, or under a shelf): a step back.
+        Aim(view, aim, in, dt);
+        in.move.y = -1.0f;
+    } else if (!FollowPath(view, in, dt)) {
+        // The route ends short of the target: the last steps are straight at it.
+        const float yaw = YawTowards(view.feet, aim);
+        Turn(view, yaw, 15.0f, in, dt);
+        if (std::abs(Wrap(yaw - view.yaw)) < tuning_.walkCone) in.move.y = near < tuning_.stopDistance ? 0.0f : 0.6f;
+    }
+    CheckStuck(view, now, true);
+}
+
+void AutoplayBot::LookForMonsters(Scene& scene, const View& view, float now) {
+    if (now - lastLook_ < tuning_.sightInterval) return;
+    lastLook_ = now;
+    auto* world = scene.FindSystem<PhysicsWorld>();
+    if (!world) return;
+    // Walls, doors and furniture hide a monster; the player and monsters themselves do not.
+    const LayerMask blockers = LayerMask::DefaultRaycastLayers() & ~LayerMask::FromLayer(Layers::LocalPlayer) &
+                               ~LayerMask::FromLayer(Layers::Enemy) & ~LayerMask::FromLayer(Layers::Player);
+    for (GameObject* monster : scene.FindGameObjectsWithTag("Enemy")) {
+        if (!monster->activeInHierarchy()) continue;
+        const glm::vec3 at = monster->transform.position();
+        const float distance = glm::length(at - view.feet);
+        if (distance > tuning_.sightRange) continue;
+        // Any of its head, chest or sides in view is enough: round a door frame one of them shows.
+        glm::vec3 side = glm::cross(glm::normalize(at - view.feet + glm::vec3(0, 1e-3f, 0)), glm::vec3(0, 1, 0)) * 0.3f;
+        bool seen = false;
+        for (const glm::vec3 part : {at + glm::vec3(0, 1.0f, 0), at + glm::vec3(0, 1.7f, 0), at + glm::vec3(0, 1.0f, 0) + side,
+                                     at + glm::vec3(0, 1.0f, 0) - side}) {
+            const glm::vec3 ray = part - view.eye;
+            const float length = glm::length(ray);
+            RaycastHit hit;
+            if (length < 1e-3f || !world->Raycast(view.eye, ray, length, blockers, hit) || IsPartOf(*hit.gameObject, *monster)) {
+                seen = true;
+                break;
+            }
+        }
+        if (!seen) continue;
+        // Whether it moved since the last sighting tells a hunter from a sleeper.
+        if (monster_ && now - monsterSeenAt_ < 1.0f) monsterMoving_ = Horizontal(*monster_, at) > 0.05f;
+        else monsterMoving_ = true;
+        monster_ = at;
+        monsterSeenAt_ = now;
+        return;
+    }
+}
+
+bool AutoplayBot::Fleeing(const View& view, float now) const {
+    if (!monster_ || now - monsterSeenAt_ > tuning_.forgetAfter) return false;
+    const float distance = Horizontal(view.feet, *monster_);
+    // Only a monster on the player's own floor can reach it soon.
+    if (std::abs(monster_->y - view.feet.y) > 2.5f) return false;
+    return distance < (monsterMoving_ ? tuning_.fleeDistance : 2.5f);
+}
+
+GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& view, float now) {
+    if (!givenUp_.empty() && now - givenUpAt_ > tuning_.retryAfter) givenUp_.clear();
+    auto* bags = scene.FindObjectOfType<MoneyBagsManager>();
+    GameObject* current = target_.get();
+
+    // Enough bags: the HUD says so, and the way out is the only target left.
+    if (bags && bags->CanEscape()) {
+        GameObject* exit = scene.Find("ExitDoor");
+        if (!exit || givenUp_.count(exit->id())) return nullptr;
+        if (current != exit || now - lastPlan_ >= tuning_.replanInterval) {
+            if (current != exit) {
+                target_ = ObjectRef(exit);
+                targetAttempts_ = targetStuck_ = 0;
+            }
+            // The navigation mesh stops inside the door; the route ends in front of it.
+            if (!PlanTo(nav, view.feet, exit->transform.position())) GiveUp(now);
+            lastPlan_ = now;
+        }
+        activity_ = "exit";
+        return target_.get();
+    }
+
+    const bool keep = current && current->CompareTag("MoneyBag") && Available(*current) && !givenUp_.count(current->id());
+    if (keep) {
+        if (now - lastPlan_ >= tuning_.replanInterval) {
+            if (!PlanTo(nav, view.feet, current->transform.position())) GiveUp(now);
+            lastPlan_ = now;
+        }
+        activity_ = "bag";
+        return target_.get();
+    }
+
+    // The nearest bag by the walk there, keeping away from where the monster was seen.
+    GameObject* best = nullptr;
+    float bestCost = std::numeric_limits<float>::max();
+    NavMeshPath trial;
+    NavMeshHit from;
+    if (!nav.SamplePosition(view.feet, 2.0f, from)) return nullptr;
+    for (GameObject* bag : scene.FindGameObjectsWithTag("MoneyBag")) {
+        if (!Available(*bag) || givenUp_.count(bag->id())) continue;
+        NavMeshHit to;
+        if (!nav.SamplePosition(bag->transform.position(), 2.5f, to)) continue;
+        if (!nav.CalculatePath(from.position, to.position, trial) || trial.status == NavMeshPathStatus::PathInvalid) continue;
+        if (Horizontal(trial.corners.back(), bag->transform.position()) > 1.5f) continue;
+        float cost = trial.Length() + 2.0f * std::abs(to.position.y - view.feet.y);
+        if (monster_ && now - monsterSeenAt_ < tuning_.rememberFor)
+            cost += std::max(0.0f, 12.0f - Clearance(trial, *monster_, 30.0f)) * 4.0f;
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = bag;
+        }
+    }
+    target_ = ObjectRef(best);
+    targetAttempts_ = targetStuck_ = 0;
+    if (!best) return nullptr;
+    PlanTo(nav, view.feet, best->transform.position());
+    lastPlan_ = now;
+    activity_ = "bag";
+    return best;
+}
+
+bool AutoplayBot::PlanTo(NavMesh& nav, const glm::vec3& from, const glm::vec3& to) {
+    NavMeshHit a, b;
+    path_.Clear();
+    corner_ = 0;
+    if (!nav.SamplePosition(from, 2.0f, a) || !nav.SamplePosition(to, 2.5f, b)) return false;
+    if (!nav.CalculatePath(a.position, b.position, path_) || path_.status == NavMeshPathStatus::PathInvalid) return false;
+    corner_ = 1;
+    return Horizontal(path_.corners.back(), b.position) < 1.5f;
+}
+
+bool AutoplayBot::FollowPath(const View& view, InputState& in, float dt) {
+    // A corner on a stair above or below is not reached by standing under or over it.
+    auto reached = [&](const glm::vec3& c) {
+        return Horizontal(view.feet, c) < tuning_.cornerReached && std::abs(view.feet.y - c.y) < 1.0f;
+    };
+    while (corner_ < path_.corners.size() && reached(path_.corners[corner_])) ++corner_;
+    if (corner_ >= path_.corners.size()) return false;
+    const float yaw = YawTowards(view.feet, path_.corners[corner_]);
+    Turn(view, yaw, 10.0f, in, dt);
+    if (std::abs(Wrap(yaw - view.yaw)) < tuning_.walkCone) in.move.y = 1.0f;
+    // Unsticking: a step back, then round the obstacle on one side.
+    const float left = sidestepUntil_ - Time::time();
+    if (left > 0.5f) in.move = {0.0f, -1.0f};
+    else if (left > 0.0f) in.move = {sidestep_, 0.5f};
+    return true;
+}
+
+bool AutoplayBot::Aim(const View& view, const glm::vec3& point, InputState& in, float dt) {
+    const glm::vec3 d = point - view.eye;
+    const float yaw = glm::degrees(std::atan2(d.x, d.z));
+    const float pitch = glm::degrees(-std::asin(std::clamp(d.y / std::max(glm::length(d), 1e-4f), -1.0f, 1.0f)));
+    Turn(view, yaw, pitch, in, dt);
+    return std::abs(Wrap(yaw - view.yaw)) < tuning_.aimTolerance && std::abs(pitch - view.pitch) < tuning_.aimTolerance;
+}
+
+void AutoplayBot::Turn(const View& view, float yaw, float pitch, InputState& in, float dt) const {
+    const float most = tuning_.turnRate * dt;
+    in.turn.x = std::clamp(Wrap(yaw - view.yaw), -most, most);
+    // A positive turn looks up, and pitch grows downwards.
+    in.turn.y = std::clamp(view.pitch - pitch, -most, most);
+}
+
+void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
+    const glm::vec3 monster = *monster_;
+    NavMeshHit from, hunter;
+    path_.Clear();
+    corner_ = 0;
+    if (!nav.SamplePosition(view.feet, 2.0f, from)) return;
+    const bool hunterOnMesh = nav.SamplePosition(monster, 2.0f, hunter);
+    NavMeshPath trial, theirs, best;
+    float bestScore = -std::numeric_limits<float>::max();
+    auto consider = [&](const glm::vec3& place) {
+        NavMeshHit to;
+        if (!nav.SamplePosition(place, 2.0f, to)) return;
+        if (!nav.CalculatePath(from.position, to.position, trial) || trial.status != NavMeshPathStatus::PathComplete) return;
+        const float mine = trial.Length();
+        if (mine < 3.0f) return;
+        // Never past the monster on the way.
+        const float clearance = Clearance(trial, monster, 10.0f);
+        if (clearance < 2.5f) return;
+        // How much earlier it gets there than the monster would (the monster's walk is
+        // known from the map), in metres of its own walking.
+        float theirsLength = glm::length(to.position - monster);
+        if (hunterOnMesh && nav.CalculatePath(hunter.position, to.position, theirs) &&
+            theirs.status == NavMeshPathStatus::PathComplete)
+            theirsLength = theirs.Length();
+        const float lead = theirsLength - mine;
+        const float score = lead + std::min(clearance, 6.0f) - 0.05f * mine;
+        if (score > bestScore) {
+            bestScore = score;
+            best = trial;
+        }
+    };
+    for (const char* tag : {"node", "StartingPosition"})
+        for (GameObject* place : scene.FindGameObjectsWithTag(tag)) consider(place->transform.position());
+    if (best.corners.empty()) {
+        // Nowhere mapped is safe: straight away from it.
+        glm::vec3 away = view.feet - monster;
+        away.y = 0.0f;
+        if (glm::length(away) < 1e-3f) away = -view.forward;
+        consider(view.feet + glm::normalize(away) * 6.0f);
+    }
+    path_ = best;
+    corner_ = path_.corners.empty() ? 0 : 1;
+}
+
+void AutoplayBot::Explore(Scene& scene, NavMesh& nav, const View& view) {
+    // Walks the monster's patrol points in turn: between them they cover the house.
+    auto nodes = scene.FindGameObjectsWithTag("node");
+    if (nodes.empty()) return;
+    for (size_t tries = 0; tries < nodes.size(); ++tries) {
+        GameObject* node = nodes[exploreIndex_++ % nodes.size()];
+        if (Horizontal(node->transform.position(), view.feet) > 3.0f && PlanTo(nav, view.feet, node->transform.position()))
+            return;
+    }
+}
+
+void AutoplayBot::CheckStuck(const View& view, float now, bool walking) {
+    if (now - checkAt_ < tuning_.stuckCheck) return;
+    const bool stuck = walking && Horizontal(view.feet, checkFrom_) < tuning_.stuckDistance;
+    checkFrom_ = view.feet;
+    checkAt_ = now;
+    if (!stuck) return;
+    // Step aside and take a fresh route; a target that keeps blocking the way is given up.
+    sidestepUntil_ = now + 0.9f;
+    sidestep_ = -sidestep_;
+    lastPlan_ = -1e9f;
+    if (target_.get() && ++targetStuck_ >= tuning_.stuckLimit) GiveUp(now);
+}
+
+void AutoplayBot::GiveUp(float now) {
+    if (GameObject* t = target_.get()) givenUp_.insert(t->id());
+    givenUpAt_ = now;
+    target_ = ObjectRef();
+    targetAttempts_ = targetStuck_ = 0;
+    path_.Clear();
+    corner_ = 0;
+}
+
+void AutoplayBot::PressSprint(Scene& scene) {
+    auto* sprint = scene.FindObjectOfType<SprintManager>();
+    if (!sprint || sprint->isActive || sprint->isCooldownActive) return;
+    // Without the free sprint or a charge the button only offers an advert.
+    if (sprint->firttim && !sprint->alive) return;
+    if (Button* button = sprint->buttonSprint.get(); button && button->isActiveAndEnabled() && button->interactable)
+        button->Click();
+}
+
+}  // namespace ocels

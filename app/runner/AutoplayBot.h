@@ -1,0 +1,105 @@
+#pragma once
+// A player made of code. Each frame it looks at the level as a player would (where it
+// stands and looks, the bags and the exit it knows of, the map, the monster while it is
+// in sight) and fills that frame's input: walk axes, an exact turn of the view and taps
+// at the crosshair. It walks the navigation mesh to the nearest bag, taps it, runs away
+// from a monster it sees, and once enough bags are in walks to the exit and taps it.
+#include "engine/core/Input.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/nav/NavMeshTypes.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace ocels {
+
+class GameObject;
+class NavMesh;
+class Scene;
+
+class AutoplayBot {
+public:
+    struct Tuning {
+        float turnRate = 540.0f;       // degrees per second the view turns at most
+        float walkCone = 40.0f;        // walks only while facing the way within this angle
+        float cornerReached = 0.35f;   // metres from a path corner that count as there
+        float tapReach = 1.6f;         // eye to the target's surface, within the interaction reach
+        float stopDistance = 0.85f;    // stops this far (horizontally) from what it taps
+        float aimTolerance = 1.5f;     // degrees off the aim point at which it taps
+        float tapInterval = 0.4f;      // seconds between two taps (the props' debounce is 0.25)
+        int tapAttempts = 5;           // taps on one target before it gives it up
+        float replanInterval = 1.0f;   // seconds between two route choices
+        float stuckCheck = 1.5f;       // seconds over which it must have moved ...
+        float stuckDistance = 0.25f;   // ... at least this far, or it counts as stuck
+        int stuckLimit = 4;            // stuck this often on one target: gives it up
+        float sightRange = 25.0f;      // how far it can make out a monster
+        float sightInterval = 0.1f;    // seconds between two looks around
+        float fleeDistance = 11.0f;    // runs from a monster seen closer than this
+        float forgetAfter = 3.0f;      // seconds a monster out of sight is still fled from
+        float rememberFor = 25.0f;     // seconds its last place still steers the choice of bags
+        float retryAfter = 20.0f;      // seconds before given-up bags are tried again
+    };
+
+    AutoplayBot() = default;
+    explicit AutoplayBot(Tuning tuning) : tuning_(tuning) {}
+
+    // Fills `in` for the coming frame of `scene`, which will last `dt` seconds.
+    void Think(Scene& scene, InputState& in, float dt);
+
+    // What it is doing, for logs: "bag", "exit", "flee", "explore", "wait".
+    const std::string& activity() const { return activity_; }
+    int tapsMade() const { return taps_; }
+    // Targets it gave up on (bags shut in furniture, out of reach).
+    size_t givenUp() const { return givenUp_.size(); }
+
+private:
+    struct View {
+        glm::vec3 feet, eye, forward;
+        float yaw = 0, pitch = 0;
+    };
+    bool ReadView(Scene& scene, View& view);
+    void LookForMonsters(Scene& scene, const View& view, float now);
+    bool Fleeing(const View& view, float now) const;
+    GameObject* ChooseTarget(Scene& scene, NavMesh& nav, const View& view, float now);
+    // Walks the current path; false once at its end.
+    bool FollowPath(const View& view, InputState& in, float dt);
+    // Turns towards `point`; true when the crosshair is on it.
+    bool Aim(const View& view, const glm::vec3& point, InputState& in, float dt);
+    void Turn(const View& view, float yaw, float pitch, InputState& in, float dt) const;
+    bool PlanTo(NavMesh& nav, const glm::vec3& from, const glm::vec3& to);
+    void PlanFlight(Scene& scene, NavMesh& nav, const View& view);
+    void Explore(Scene& scene, NavMesh& nav, const View& view);
+    void CheckStuck(const View& view, float now, bool walking);
+    void GiveUp(float now);
+    void PressSprint(Scene& scene);
+
+    Tuning tuning_;
+    std::string activity_ = "wait";
+    ObjectRef target_;
+    int targetAttempts_ = 0;
+    int targetStuck_ = 0;
+    float lastTap_ = -1e9f;
+    float lastPlan_ = -1e9f;
+    float lastLook_ = -1e9f;
+    NavMeshPath path_;
+    size_t corner_ = 0;
+    std::set<uint64_t> givenUp_;
+    float givenUpAt_ = 0.0f;
+    // The monster as last seen.
+    std::optional<glm::vec3> monster_;
+    float monsterSeenAt_ = -1e9f;
+    bool monsterMoving_ = false;  // a monster standing still is asleep or lost
+    bool fleeing_ = false;
+    // Progress check.
+    glm::vec3 checkFrom_{0.0f};
+    float checkAt_ = 0.0f;
+    float sidestepUntil_ = 0.0f;
+    float sidestep_ = 1.0f;
+    int taps_ = 0;
+    size_t exploreIndex_ = 0;
+};
+
+}  // namespace ocels

@@ -1,0 +1,86 @@
+#include "app/runner/GameStart.h"
+
+#include "app/runner/Scenario.h"
+#include "engine/core/Engine.h"
+#include "menus/ChooseLevelManager.h"
+#include "menus/MenuScenes.h"
+#include "rules/GlobalState.h"
+
+#include <chrono>
+
+namespace ocels {
+
+namespace {
+
+// Longest waits, in frames, for each leg of the road (the loads build within a frame or two).
+constexpr int kMenuFrames = 300;
+constexpr int kLevelFrames = 600;
+
+// Steps until `done` holds; false when it did not within `frames`.
+bool StepUntil(Engine& engine, const std::function<void(int)>& runFrames, int frames, const std::function<bool()>& done) {
+    for (int i = 0; i < frames && !done(); ++i) {
+        if (engine.quitRequested()) return false;
+        runFrames(1);
+    }
+    return done();
+}
+
+}  // namespace
+
+std::optional<std::string> StartGame(Engine& engine, const std::function<void()>& choose,
+                                     const std::function<void(int)>& runFrames, GameStartReport* report) {
+    if (engine.activeSceneName() != "Menu") {
+        // The menu loader is on its way there already; a second load would follow the menu.
+        if (engine.activeSceneName() != MenuScenes::kFirstScene) engine.LoadScene(MenuScenes::kFirstScene);
+        if (!StepUntil(engine, runFrames, kMenuFrames, [&] { return engine.activeSceneName() == "Menu"; }))
+            return "the menu did not open (the scene is '" + engine.activeSceneName() + "')";
+    }
+    // The menu puts the default game back when it starts; the choice comes after that.
+    runFrames(1);
+    Scene* menu = engine.activeScene();
+    auto* choice = menu ? menu->FindObjectOfType<ChooseLevelManager>() : nullptr;
+    if (!choice) return "the menu has no level choice";
+    if (choose) choose();
+    const std::string level = ToString(GlobalState::level);
+    if (!Engine::HasScene(level)) return "the level '" + level + "' has no scene";
+
+    // As the Play button does; a choice the store has not unlocked still starts.
+    choice->Play();
+    runFrames(1);
+    const auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    auto counted = [&](int n) {
+        frames += n;
+        runFrames(n);
+    };
+    if (!StepUntil(engine, counted, kLevelFrames, [&] { return engine.activeSceneName() == level; }))
+        return "the level '" + level + "' did not open (the scene is '" + engine.activeSceneName() + "')";
+    counted(1);  // the level's first frame: its objects have started
+    if (report) {
+        report->level = level;
+        report->loadFrames = frames;
+        report->loadWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return std::nullopt;
+}
+
+void RegisterGameSteps() {
+    ScenarioSteps::Register(
+        "start-game",
+        {"start-game level=L monster=M mode=MODE difficulty=D", 0, 4,
+         [](const ScenarioStep& s, StepContext& c) -> std::optional<std::string> {
+             const auto* select = ScenarioSteps::Find("select");
+             if (!select) return "the select step is not registered";
+             // Checked before the menu opens, applied after it has put its defaults back.
+             if (!s.args.empty())
+                 if (auto e = select->handler(s, c)) return e;
+             std::optional<std::string> late;
+             auto choose = [&] {
+                 if (!s.args.empty()) late = select->handler(s, c);
+             };
+             if (auto e = StartGame(c.engine, choose, c.runFrames)) return e;
+             return late;
+         }});
+}
+
+}  // namespace ocels

@@ -1,0 +1,13 @@
+#include "rules/RulesKinds.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/level/LevelKinds.h"
+#include "rules/GameSettings.h"
+
+namespace ocels {
+
+void RulesKinds::Register() {
+    LevelKinds::Register("GameSettings", [](GameObject& object, const LevelObject&) { object.AddComponent<GameSettings>(); });
+}
+
+}  // namespace ocels

@@ -1,0 +1,150 @@
+// The bot through the headless runner: `ocels --headless --autoplay` plays whole Mansion
+// games from the menu and says how they ended, and whatever the ending, the coins and
+// records it leaves agree with it. `start-game` starts games the same way from a scenario.
+#include "app/runner/HeadlessApp.h"
+#include "engine/core/Log.h"
+#include "menus/PostGameAd.h"
+#include "rules/GlobalState.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace ocels {
+namespace {
+
+class AutoplayRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetConsoleLevel(Log::Level::Error);
+        GlobalState::ResetForTests();
+        PostGameAd::ResetFlagsForTests();
+    }
+    void TearDown() override { GlobalState::ResetForTests(); }
+
+    // Runs the game with these flags in a fresh data folder; the report and the final dump.
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "ocels");
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        RunOptions o;
+        int code = 0;
+        std::ostringstream out;
+        err.str("");
+        if (!ParseCommandLine(static_cast<int>(argv.size()), argv.data(), o, code, out, err)) return code;
+        o.dataDir = data->path().string();
+        code = RunHeadless(o, out, err);
+        std::istringstream lines(out.str());
+        std::string line;
+        report = dump = nlohmann::json();
+        if (std::getline(lines, line)) report = nlohmann::json::parse(line);
+        if (std::getline(lines, line)) dump = nlohmann::json::parse(line);
+        return code;
+    }
+    // The coins the analytics say were earned, and the reasons the games finished for.
+    int Earned() const {
+        int sum = 0;
+        for (const auto& e : dump["analytics"])
+            if (e["event"] == "Coins") sum += e["params"]["Earned"].get<int>();
+        return sum;
+    }
+    std::vector<std::string> Finished() const {
+        std::vector<std::string> reasons;
+        for (const auto& e : dump["analytics"])
+            if (e["event"] == "Level finished") reasons.push_back(e["params"]["Reason"]);
+        return reasons;
+    }
+    // Stored best escape times (the keys end in _TIME, with the Sandbox's _SANDBOX after).
+    std::vector<double> BestTimes() const {
+        std::vector<double> times;
+        for (auto& [key, value] : dump["preferences"]["plain"].items())
+            if (key.find("_TIME") != std::string::npos) times.push_back(value.get<double>());
+        return times;
+    }
+    // Checks what a finished game must leave behind, by how it ended.
+    void ExpectConsistent(const std::string& what) {
+        const int paid = report["coinsAfter"].get<int>() - report["coinsBefore"].get<int>();
+        EXPECT_EQ(paid, Earned()) << what;
+        EXPECT_EQ(dump["preferences"]["protected"].value("COINS", 0), report["coinsAfter"].get<int>()) << what;
+        if (report["outcome"] == "won") {
+            EXPECT_EQ(report["scene"], "Win") << what;
+            EXPECT_GE(report["bags"].get<int>(), report["bagsToCollect"].get<int>()) << what;
+            EXPECT_GT(paid, 0) << what;
+            EXPECT_EQ(Finished(), std::vector<std::string>{"Win"}) << what;
+            ASSERT_EQ(BestTimes().size(), 1u) << what;
+            EXPECT_NEAR(BestTimes()[0], report["gameTime"].get<double>(), 0.01) << what;
+        } else {
+            ASSERT_EQ(report["outcome"], "died") << what;
+            EXPECT_LT(report["bags"].get<int>(), report["bagsToCollect"].get<int>() + 1) << what;
+            // A death pays nothing and records no time.
+            EXPECT_EQ(paid, 0) << what;
+            EXPECT_TRUE(BestTimes().empty()) << what;
+            EXPECT_TRUE(Finished().empty() || Finished() == std::vector<std::string>{"Lost"}) << what;
+        }
+    }
+
+    std::unique_ptr<test::TempDir> data = std::make_unique<test::TempDir>("ocels-autoplay");
+    std::ostringstream err;
+    nlohmann::json report, dump;
+};
+
+TEST_F(AutoplayRun, WinsACasualSandboxGame) {
+    ASSERT_EQ(Run({"--headless", "--autoplay", "--level", "Mansion", "--monster", "Sandbox", "--difficulty", "Casual",
+                   "--seed", "1", "--dump"}),
+              0)
+        << err.str() << report.dump();
+    EXPECT_EQ(report["outcome"], "won") << report.dump();
+    EXPECT_EQ(report["monster"], "Sandbox");
+    EXPECT_EQ(report["difficulty"], "Casual");
+    EXPECT_EQ(report["bagsToCollect"], 6);
+    EXPECT_EQ(report["coinsBefore"], 0);
+    EXPECT_GT(report["gameTime"].get<double>(), 5.0);
+    EXPECT_LT(report["gameTime"].get<double>(), 600.0);
+    EXPECT_EQ(report["loadFrames"], 2) << "the transit screen and the level's first frame";
+    ExpectConsistent("sandbox");
+    // The road it took: the level opened once by name, the start reported with the selection.
+    EXPECT_TRUE(PostGameAd::map1);
+    const nlohmann::json* start = nullptr;
+    for (const auto& e : dump["analytics"])
+        if (e["event"] == "Start") start = &e;
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ((*start)["params"]["Level"], "Mansion");
+    EXPECT_EQ((*start)["params"]["Enemy"], "Sandbox");
+    EXPECT_EQ((*start)["params"]["Difficulty"], "Casual");
+    EXPECT_EQ((*start)["params"]["Mode"], "STANDARD");
+}
+
+TEST_F(AutoplayRun, FinishesNormalRizuziGamesEitherWay) {
+    for (const char* seed : {"1", "3"}) {
+        SetUp();
+        data = std::make_unique<test::TempDir>("ocels-autoplay");
+        ASSERT_EQ(Run({"--headless", "--autoplay", "--level", "Mansion", "--monster", "Rizuzi", "--difficulty", "Normal",
+                       "--seed", seed, "--dump"}),
+                  0)
+            << "seed " << seed << ": " << err.str() << report.dump();
+        EXPECT_LT(report["frames"].get<int>(), 1200 * 60) << "seed " << seed;
+        ExpectConsistent(std::string("rizuzi seed ") + seed);
+    }
+}
+
+TEST_F(AutoplayRun, StartGameStepsSelectAndPlayThroughTheMenu) {
+    auto script = data->path() / "start.txt";
+    std::ofstream(script) << "start-game level=Mansion monster=Sandbox mode=STANDARD difficulty=Easy\n"
+                             "expect-scene Mansion\n";
+    ASSERT_EQ(Run({"--headless", "--script", script.string(), "--frames", "1", "--dump"}), 0) << err.str();
+    // One dump only here: the run's own at the end.
+    EXPECT_EQ(report["scene"], "Mansion");
+    EXPECT_EQ(report["globalState"]["difficulty"], "Easy");
+    EXPECT_EQ(report["globalState"]["inLevel"], false);
+
+    std::ofstream(script) << "start-game monster=Godzilla\n";
+    EXPECT_EQ(Run({"--headless", "--script", script.string()}), 1);
+    EXPECT_NE(err.str().find("unknown monster 'Godzilla'"), std::string::npos) << err.str();
+}
+
+}  // namespace
+}  // namespace ocels
