@@ -7,9 +7,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include <sys/resource.h>
+
 namespace {
+
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
 
 void Frames(benchmark::State& state, int width, int height, const char* scene = ocels::ShowcaseScene::kName,
             float renderScale = 1.0f) {
@@ -35,8 +44,12 @@ void Frames(benchmark::State& state, int width, int height, const char* scene = 
         return;
     }
     for (int i = 0; i < 30; ++i) session.Frame();  // shaders, textures and meshes made
+    double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) session.Frame();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    // Every thread of the process (the GL rasteriser's too), which a busy machine skews
+    // less than the wall clock: on two free cores the frame rate is near 2000 / this.
+    state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuBefore) * 1000.0 / double(std::max<int64_t>(1, state.iterations()));
 }
 
 void BM_ShowcaseFrame720p(benchmark::State& state) { Frames(state, 1280, 720); }

@@ -18,7 +18,8 @@ namespace ocels {
 
 namespace {
 
-constexpr int kMaxLights = 4;
+// Few lights a pixel: on software GL each one costs about a tenth of the frame.
+constexpr int kMaxLights = 3;
 
 bool Has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
 

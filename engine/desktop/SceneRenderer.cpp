@@ -50,12 +50,7 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init() {
     using namespace shaders;
-    bool ok = true;
-    for (int n = 0; n < 5 && ok; ++n)
-        for (int lm = 0; lm < 2 && ok; ++lm)
-            ok = lit_[size_t(n)][size_t(lm)].Build("lit", SurfaceVertex(), SurfaceFragment(),
-                                                   "#define LIT\n#define LIGHTS " + std::to_string(n) + "\n" +
-                                                       (lm ? "#define LIGHTMAP\n" : ""));
+    bool ok = Lit(0, false, false).id() != 0;
     ok = ok && unlit_.Build("unlit", SurfaceVertex(), SurfaceFragment(), "#define UNLIT\n") &&
               outline_.Build("outline", SurfaceVertex(), SurfaceFragment(), "#define OUTLINE\n") &&
               monster_.Build("monster", SurfaceVertex(), SurfaceFragment(), "#define MONSTER\n") &&
@@ -68,8 +63,6 @@ bool SceneRenderer::Init() {
         p.Set("uMainTex", 0);
         p.Set("uLightmap", 1);
     };
-    for (auto& row : lit_)
-        for (auto& p : row) samplers(p);
     for (GlProgram* p : {&unlit_, &outline_, &monster_, &xray_, &particle_}) samplers(*p);
     // The overlay quad covers 0..1 and the shader stretches it over the viewport.
     const float quad[] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0};
@@ -266,7 +259,28 @@ GlProgram& SceneRenderer::ProgramFor(const DrawItem& item, Look look) {
     if (item.style == SurfaceStyle::Unlit) return unlit_;
     const auto& maps = frame_.lightmaps();
     bool lightmap = frame_.look().lightmaps && item.lightmap >= 0 && item.lightmap < int(maps.size());
-    return lit_[size_t(std::clamp(item.lightCount, 0, 4))][lightmap ? 1 : 0];
+    bool spots = false;
+    for (int i = 0; i < item.lightCount; ++i) {
+        int index = item.lights[size_t(i)];
+        spots = spots || (index >= 0 && frame_.lights()[size_t(index)].direction.w > -1.5f);
+    }
+    return Lit(std::clamp(item.lightCount, 0, 4), spots, lightmap);
+}
+
+GlProgram& SceneRenderer::Lit(int lights, bool spots, bool lightmap) {
+    auto& slot = lit_[size_t(lights * 4 + (spots ? 2 : 0) + (lightmap ? 1 : 0))];
+    if (!slot) {
+        slot = std::make_unique<GlProgram>();
+        std::string defines = "#define LIT\n#define LIGHTS " + std::to_string(lights) + "\n";
+        if (spots) defines += "#define SPOTS\n";
+        if (lightmap) defines += "#define LIGHTMAP\n";
+        if (slot->Build("lit", shaders::SurfaceVertex(), shaders::SurfaceFragment(), defines)) {
+            slot->Use();
+            slot->Set("uMainTex", 0);
+            slot->Set("uLightmap", 1);
+        }
+    }
+    return *slot;
 }
 
 void SceneRenderer::SetFrameUniforms(GlProgram& p, const View& v) {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ocels {
@@ -75,8 +76,10 @@ private:
     void SetFrameUniforms(GlProgram& p, const View& view);
     void SetItemUniforms(GlProgram& p, const DrawItem& item, const View& view);
 
-    // Lit programs by light count (0..4) and lightmap (off, on).
-    std::array<std::array<GlProgram, 2>, 5> lit_;
+    // Lit programs by light count (0..4), spot cones (no, yes) and lightmap (off, on),
+    // compiled when first needed: each pixel pays only for what its surface uses.
+    std::array<std::unique_ptr<GlProgram>, 5 * 2 * 2> lit_;
+    GlProgram& Lit(int lights, bool spots, bool lightmap);
     GlProgram unlit_, outline_, monster_, xray_, overlay_, particle_;
     GpuMeshes meshes_;
     GpuTextures textures_;

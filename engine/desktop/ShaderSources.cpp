@@ -81,10 +81,12 @@ vec3 Lights(vec3 n, vec3 p) {
         float dd = max(dot(d, d), 1e-6);
         vec3 l = d * inversesqrt(dd);
         float att = clamp(1.0 - dd * uLightPos[i].w, 0.0, 1.0);
-        float cone = smoothstep(uLightDir[i].w, mix(uLightDir[i].w, 1.0, 0.25), dot(-l, uLightDir[i].xyz));
         // A little wrap-around keeps surfaces turned away from a lamp from going flat black.
         float ndl = clamp(dot(n, l) * 0.85 + 0.15, 0.0, 1.0);
-        sum += uLightColor[i].rgb * (ndl * att * att * cone);
+#ifdef SPOTS
+        ndl *= smoothstep(uLightDir[i].w, mix(uLightDir[i].w, 1.0, 0.25), dot(-l, uLightDir[i].xyz));
+#endif
+        sum += uLightColor[i].rgb * (ndl * att * att);
     }
     return sum;
 }
