@@ -29,15 +29,11 @@ void ClearInput() {
     in.pointerDown = false;
 }
 
-// Clicks the first active, interactable button whose name contains `word` (the story's
-// continue, the revive window's cancel): what a player taps between two screens.
-bool Tap(Scene& scene, std::string_view word) {
-    for (Button* b : scene.FindObjectsOfType<Button>())
-        if (b->interactable && b->gameObject().name.find(word) != std::string::npos) {
-            b->Click();
-            return true;
-        }
-    return false;
+// Clicks the named button when it shows and takes clicks (the story's continue, the revive
+// window's give-up): what a player taps between two screens.
+void Tap(Scene& scene, std::string_view name) {
+    GameObject* o = scene.Find(name);
+    if (Button* b = o ? o->GetComponent<Button>() : nullptr) b->Click();
 }
 
 }  // namespace
@@ -113,7 +109,7 @@ AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std:
             // A dead player gives up at the revive offer; with none the game stays where it ended.
             if (died) {
                 if (levelTime - diedAt > options.deathWait) break;
-                Tap(*scene, "Cancel");
+                Tap(*scene, "GiveUpButton");
             }
             else bot.Think(*scene, Input::state(), options.frameTime);
             if (options.trace && (bot.activity() != activity || r.frames % 60 == 0)) {
@@ -125,7 +121,7 @@ AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std:
         } else if (scene) {
             level = nullptr;
             if (RoadEnds(name) && ++framesInEndScene > 2) break;
-            if (name == "Outro") Tap(*scene, "Continue");
+            if (name == "Outro") Tap(*scene, "TapToContinue");
         }
         engine.Step(options.frameTime);
         ++r.frames;

@@ -182,9 +182,8 @@ void AutoplayBot::LookForMonsters(Scene& scene, const View& view, float now) {
             }
         }
         if (!seen) continue;
-        // Whether it moved since the last sighting tells a hunter from a sleeper.
-        if (monster_ && now - monsterSeenAt_ < 1.0f) monsterMoving_ = Horizontal(*monster_, at) > 0.05f;
-        else monsterMoving_ = true;
+        // Whether it moved lately tells a hunter from a sleeper (a hunter pauses to look round).
+        if (!monster_ || now - monsterSeenAt_ > 1.0f || Horizontal(*monster_, at) > 0.05f) monsterMovedAt_ = now;
         monster_ = at;
         monsterSeenAt_ = now;
         return;
@@ -196,7 +195,10 @@ bool AutoplayBot::Fleeing(const View& view, float now) const {
     const float distance = Horizontal(view.feet, *monster_);
     // Only a monster on the player's own floor can reach it soon.
     if (std::abs(monster_->y - view.feet.y) > 2.5f) return false;
-    return distance < (monsterMoving_ ? tuning_.fleeDistance : 2.5f);
+    const bool hunting = now - monsterMovedAt_ < 2.0f;
+    // Once running it keeps running a little farther than it would have started.
+    const float range = tuning_.fleeDistance + (fleeing_ ? 4.0f : 0.0f);
+    return distance < (hunting ? range : 2.5f);
 }
 
 GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& view, float now) {

@@ -91,7 +91,7 @@ private:
     // The monster as last seen.
     std::optional<glm::vec3> monster_;
     float monsterSeenAt_ = -1e9f;
-    bool monsterMoving_ = false;  // a monster standing still is asleep or lost
+    float monsterMovedAt_ = -1e9f;  // a monster standing still a while is asleep or lost
     bool fleeing_ = false;
     // Progress check.
     glm::vec3 checkFrom_{0.0f};
