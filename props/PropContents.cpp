@@ -3,16 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "props/Interactable.h"
 
 namespace ocels {
 
 Collider* PropContents::Find(GameObject& prop) {
-    for (Transform* child : prop.transform.children()) {
-        GameObject& thing = child->gameObject();
-        if (!thing.GetComponent<Interactable>()) continue;
-        if (auto* c = thing.GetComponent<Collider>()) return c;
-    }
+    for (Transform* child : prop.transform.children())
+        if (auto* c = child->gameObject().GetComponent<Collider>()) return c;
     return nullptr;
 }
 

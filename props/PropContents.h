@@ -11,7 +11,7 @@ class PropContents {
 public:
     PropContents() = delete;
 
-    // The collider of the first thing inside `prop` (a child with a prop of its own), or null.
+    // The collider of the first thing inside `prop` (the first child with a collider), or null.
     static Collider* Find(GameObject& prop);
     // Moves every child of `prop` under a new object "<name> contents" beside it, keeping
     // where they are in the world. Returns the holder, or null when `prop` held nothing.

@@ -34,6 +34,17 @@
 
 namespace ocels::test {
 
+// Stands in for what furniture holds (a bag, a potion): counts the taps that reach it.
+class CountingProp : public Interactable {
+    OCELS_COMPONENT(CountingProp)
+public:
+    void Clicked() override {
+        ++uses;
+        InteractionEnd();
+    }
+    int uses = 0;
+};
+
 class PropTest : public EngineTest {
 protected:
     static inline const std::string kRooms = std::string(OCELS_SOURCE_DIR) + "/tests/props/data/rooms.level";
