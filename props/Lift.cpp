@@ -20,14 +20,14 @@ void Lift::up() {
     if (level <= 1) return;
     can = false;
     level -= 1;
-    StartCoroutine(Travel(level, false));
+    StartTravel(level, false);
 }
 
 void Lift::dawn() {
     if (level >= 3) return;
     can = false;
     level += 1;
-    StartCoroutine(Travel(level, false));
+    StartTravel(level, false);
 }
 
 void Lift::dawnn() {
@@ -36,7 +36,14 @@ void Lift::dawnn() {
 
 void Lift::call(int lvl) {
     if (lvl == level || lvl < 1 || lvl > 3) return;
-    StartCoroutine(Travel(lvl, true));
+    StartTravel(lvl, true);
+}
+
+void Lift::StartTravel(int stop, bool setLevelLater) {
+    // Left running, the travel it replaces would open its own stop's landing door later
+    // on, with the cabin elsewhere.
+    StopCoroutine(travel_);
+    travel_ = StartCoroutine(Travel(stop, setLevelLater));
 }
 
 Task Lift::Travel(int stop, bool setLevelLater) {

@@ -2,7 +2,8 @@
 // A lift with three stops, 1 to 3: `up()` goes one stop towards stop 1, `dawn()` one
 // towards stop 3, `call(k)` (the buttons at the landings) straight to stop k. A travel
 // shuts every landing door, sends the cabin, opens the landing door of the stop after
-// 4.4 s and accepts the up and down buttons again 4.2 s later.
+// 4.4 s and accepts the up and down buttons again 4.2 s later. A call during a travel
+// takes over from it: only the landing door of the stop the cabin goes to opens.
 #include "engine/core/Component.h"
 
 namespace ocels {
@@ -40,9 +41,12 @@ protected:
     void OnMouseDown() override;
 
 private:
+    void StartTravel(int stop, bool setLevelLater);
     Task Travel(int stop, bool setLevelLater);
     void SetDoors(bool open);
     Animator* LandingDoor(int stop) const;
+
+    TaskHandle travel_;
 };
 
 }  // namespace ocels
