@@ -64,12 +64,12 @@ std::shared_ptr<Mesh> Potion() {
 std::shared_ptr<Mesh> Ocel() {
     ModelKit k;
     // An eye: white ball, a coloured iris and a black pupil looking along +z.
-    k.Ball({0, 0.15f, 0}, 0.12f, {0.95f, 0.92f, 0.88f}, V(1.0f), 14);
-    k.Rod({0, 0.15f, 0.105f}, 0.06f, 0.03f, {0.15f, 0.55f, 0.25f}, {90, 0, 0}, 12);
-    k.Rod({0, 0.15f, 0.118f}, 0.028f, 0.012f, kBlack, {90, 0, 0}, 10);
+    k.Ball({0, 0.12f, 0}, 0.12f, {0.95f, 0.92f, 0.88f}, V(1.0f), 14);
+    k.Rod({0, 0.12f, 0.105f}, 0.06f, 0.03f, {0.12f, 0.55f, 0.25f}, {90, 0, 0}, 12);
+    k.Rod({0, 0.12f, 0.118f}, 0.028f, 0.012f, kBlack, {90, 0, 0}, 10);
     // Red veins.
-    k.Box({0.07f, 0.19f, 0.07f}, {0.05f, 0.006f, 0.006f}, kRed, {0, -40, 25});
-    k.Box({-0.07f, 0.12f, 0.075f}, {0.05f, 0.006f, 0.006f}, kRed, {0, 40, -20});
+    k.Box({0.07f, 0.16f, 0.07f}, {0.05f, 0.006f, 0.006f}, kRed, {0, -40, 25});
+    k.Box({-0.07f, 0.09f, 0.075f}, {0.05f, 0.006f, 0.006f}, kRed, {0, 40, -20});
     return k.Build("Ocel");
 }
 
@@ -291,7 +291,7 @@ std::shared_ptr<Mesh> Bathtub() {
     for (float z : {-0.78f, 0.78f}) k.Box({0, 0.35f, z}, {0.7f, 0.5f, 0.06f}, kWhite);
     k.Box({0, 0.3f, 0}, {0.6f, 0.02f, 1.5f}, {0.35f, 0.42f, 0.3f});
     for (float x : {-0.3f, 0.3f})
-        for (float z : {-0.7f, 0.7f}) k.Ball({x, 0.02f, z}, 0.05f, kBrass, V(1.0f), 6);
+        for (float z : {-0.7f, 0.7f}) k.Ball({x, 0.05f, z}, 0.05f, kBrass, V(1.0f), 6);
     return k.Build("Bathtub");
 }
 
