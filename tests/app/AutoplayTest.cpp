@@ -52,7 +52,8 @@ protected:
             if (e["event"] == "Coins") sum += e["params"]["Earned"].get<int>();
         return sum;
     }
-    std::vector<std::string> Finished() const {
+    std::vector<std::string> Finished() const { return Finished(dump); }
+    static std::vector<std::string> Finished(const nlohmann::json& dump) {
         std::vector<std::string> reasons;
         for (const auto& e : dump["analytics"])
             if (e["event"] == "Level finished") reasons.push_back(e["params"]["Reason"]);
@@ -144,6 +145,30 @@ TEST_F(AutoplayRun, StartGameStepsSelectAndPlayThroughTheMenu) {
     std::ofstream(script) << "start-game monster=Godzilla\n";
     EXPECT_EQ(Run({"--headless", "--script", script.string()}), 1);
     EXPECT_NE(err.str().find("unknown monster 'Godzilla'"), std::string::npos) << err.str();
+}
+
+TEST_F(AutoplayRun, QuittingFromThePauseMenuGoesThroughTheTransitScreenToTheMenu) {
+    auto script = data->path() / "quit.txt";
+    std::ofstream(script) << "start-game monster=Sandbox difficulty=Hard\n"
+                             "wait 2\n"
+                             "press PauseButton\n"
+                             "press QuitButton\n"
+                             "expect-scene PostGameAd\n"
+                             "frames 1\n"
+                             "expect-scene MenuLoader\n"
+                             "frames 1\n"
+                             "expect-scene Menu\n";
+    ASSERT_EQ(Run({"--headless", "--script", script.string(), "--frames", "0", "--dump"}), 0) << err.str();
+    EXPECT_EQ(report["globalState"]["quitToMenu"], false);
+    EXPECT_EQ(report["globalState"]["inLevel"], true) << "the menu's Play clears it";
+    EXPECT_EQ(Finished(report), std::vector<std::string>{"Quit to menu"});
+    for (const auto& e : report["analytics"])
+        if (e["event"] == "Level finished") {
+            EXPECT_EQ(e["params"]["Enemy"], "Rizuzi") << "the level turns every selection into Rizuzi after 0.1 s";
+            EXPECT_EQ(e["params"]["Difficulty"], "Hard");
+            EXPECT_EQ(e["params"]["Game duration"], 2);
+            EXPECT_EQ(e["params"]["Bags collected"], 0);
+        }
 }
 
 }  // namespace
