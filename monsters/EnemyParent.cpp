@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "game/ReviveManager.h"
 #include "monsters/MonsterMath.h"
 #include "player/PlayerManager.h"
 #include "rules/GlobalState.h"
@@ -55,6 +56,8 @@ void EnemyParent::Start() {
     if (GlobalState::mode == Mode::ENDLESS) StartCoroutine(PostActivatedAfter(1.0f));
     if (enemyCamera) enemyCamera->SetReplacementShader(replacementShader, "RenderType");
     SetParametersDependentOnDifficultyLevel();
+    startDone_ = true;
+    if (activationWaiting_) Activate();
 }
 
 void EnemyParent::Update() {
@@ -85,6 +88,15 @@ void EnemyParent::SetParametersDependentOnDifficultyLevel() {
 void EnemyParent::Activate() {
     activated_.Reset();
     if (isActive) return;
+    // Levels wake the monster while they are being created (the view's first flash), before
+    // this start step has taken the player, the nodes and the speeds; the wake-up waits for
+    // it, or the start step would undo the first growth step and the first patrol would
+    // have no node to walk to.
+    if (!startDone_) {
+        activationWaiting_ = true;
+        return;
+    }
+    activationWaiting_ = false;
     if (agent && !startingPositions.empty()) {
         GameObject* start = startingPositions[static_cast<size_t>(Random::Range(0, static_cast<int>(startingPositions.size())))];
         agent->Warp(start->transform.position());
@@ -241,8 +253,8 @@ void EnemyParent::HoldStillFacingPlayer(bool stopAgentFirst) {
         if (stopAgentFirst) agent->Stop();
         agent->SetEnabled(false);
     }
-    // TODO: ReviveManager::Instance().joy once the revive window lands; it is this object.
-    if (GameObject* joy = scene().FindIncludingInactive("Touch Joystick")) joy->SetActive(false);
+    // Looked up, not made: a scene without the revive window (a test hall) has no joystick.
+    if (auto* revive = scene().FindObjectOfType<ReviveManager>(); revive && revive->joy) revive->joy->SetActive(false);
 }
 
 void EnemyParent::NarrowView(float fieldOfView) {

@@ -71,7 +71,8 @@ public:
     void Cloak(bool isCloaked) { isPlayerCloaked = isCloaked; }
     // A door trigger saw a monster named `_enemyName`: only that monster reacts.
     void DoorDetected(const std::string& _enemyName);
-    // Wakes the monster at a random starting position; only the first call counts.
+    // Wakes the monster at a random starting position; only the first call counts. A call
+    // before the start step takes effect at its end.
     void Activate();
     // Adds `speed` to the patrol speed at once and every 60 s after.
     Task SpeedIncreasing(float speed);
@@ -170,6 +171,8 @@ private:
     Task PostActivatedAfter(float seconds);
 
     int localPlayerLayer_ = Layers::LocalPlayer;
+    bool startDone_ = false;
+    bool activationWaiting_ = false;  // woken before the start step
     // The light on the monster camera's object: lit exactly while that camera is on.
     Light* cameraLight_ = nullptr;
     // Only the first MONSTER_ACTIVATED counts, so this observer leaves after it.

@@ -86,6 +86,21 @@ TEST_F(SpeedTest, CasualNeverGrows) {
     EXPECT_FALSE(r.IsRunning(r.SpeedTask()));
 }
 
+TEST_F(SpeedTest, AWakeUpBeforeTheStartStepTakesEffectAtItsEnd) {
+    // Levels wake the monster while they are created, before its first frame.
+    GlobalState::difficulty = Difficulty::Normal;
+    LoadHall();
+    MessageBus::Post(Messages::MONSTER_ACTIVATED);
+    EXPECT_FALSE(Rizuzi().active());
+    Frames(1);
+    ASSERT_TRUE(Rizuzi().active());
+    EXPECT_FLOAT_EQ(Rizuzi().PatrolSpeed(), 1.6f);
+    EXPECT_NE(Rizuzi().Target(), nullptr) << "the first patrol has its nodes";
+    glm::vec3 at = Rizuzi().transform().position();
+    float toA = glm::distance(glm::vec2(at.x, at.z), glm::vec2(5, 5)), toB = glm::distance(glm::vec2(at.x, at.z), glm::vec2(35, 8));
+    EXPECT_LT(std::min(toA, toB), 0.05f);
+}
+
 TEST_F(SpeedTest, APatrolTakesUpTheGrownSpeed) {
     Start(Difficulty::Normal);
     EnemyParent& r = Rizuzi();
