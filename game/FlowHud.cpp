@@ -83,22 +83,25 @@ void BuildOcelButton(GameObject& hud) {
     Image& plus = AddIcon(visuals, "AddMoreOcels", {150, 4, 46, 46}, {0.3f, 0.85f, 0.35f, 1.0f}, "plus");
     Text& count = B::AddText(visuals, "OcelsCount", {0, 124, 200, 64}, 48, "0");
 
+    // The whole meat counter is the meat icon's object: it goes in a game without the Dog.
     GameObject& meat = B::AddImage(hud, "MeatCounter", {1690, 740, 200, 70}, kPanel).gameObject();
     Image& meatIcon = AddIcon(meat, "MeatIcon", {10, 5, 60, 60}, {0.75f, 0.2f, 0.2f, 1.0f}, "meat_icon");
-    Animator& meatAnimator = meatIcon.gameObject().AddComponent<Animator>(IconController());
+    Animator& meatAnimator = meat.AddComponent<Animator>(IconController());
     Text& meatCount = B::AddText(meat, "MeatCount", {80, 5, 110, 60}, 40, "0");
 
     OcelButton& hide = button.gameObject().AddComponent<OcelButton>();
     hide.panel = &visuals;
-    OcelsCounterLabel& label = count.gameObject().AddComponent<OcelsCounterLabel>();
+    // The count and the highlights listen from an object of their own: the button may wait
+    // hidden (inactive) for the tutorial's first find.
+    GameObject& listeners = B::AddChild(hud, "OcelsHud");
+    OcelsCounterLabel& label = listeners.AddComponent<OcelsCounterLabel>();
     label.labelOcels = &count;
     label.labelMeat = &meatCount;
     label.addMoreOcelsImage = &plus;
     label.addMoreOcelsBackground = &invite;
-    OcelHighlightHandler& highlight = visuals.AddComponent<OcelHighlightHandler>();
+    OcelHighlightHandler& highlight = listeners.AddComponent<OcelHighlightHandler>();
     highlight.animator = &iconAnimator;
     highlight.meatAnimator = &meatAnimator;
-    // The Dog's meat icon hides with the rest of the HUD; its object goes when there is no Dog.
     HideWhenGamePaused& meatHide = meat.AddComponent<HideWhenGamePaused>();
     meatHide.images = {meat.GetComponent<Image>(), &meatIcon};
     meatHide.text = &meatCount;

@@ -127,5 +127,29 @@ TEST_F(OcelsTest, AnEndlessPickupComesBackOnlyAfterAMinuteWithThePlayerOnAnother
     EXPECT_TRUE(taken->ocelCollider->enabled());
 }
 
+TEST_F(OcelsTest, WithTheTutorialTheButtonWaitsForTheFirstFind) {
+    GameSeams::shouldPlayTutorial = [] { return true; };
+    LoadLevel();
+    EXPECT_FALSE(Shown(FlowHud::kOcelButton));
+    TakeAnOcel();
+    EXPECT_TRUE(Shown(FlowHud::kOcelButton));
+    EXPECT_EQ(Count().text, "1") << "the count was kept while the button hid";
+    pause().ShowMenu();
+    EXPECT_FALSE(Shown("OcelButtonVisuals")) << "from then on it hides with the pause";
+}
+
+TEST_F(OcelsTest, TheMeatCountIsOnlyThereWithTheDog) {
+    LoadLevel();
+    EXPECT_FALSE(Shown("MeatCounter"));
+    GlobalState::enemy = Enemy::Dog;
+    LoadLevel();
+    ASSERT_TRUE(Shown("MeatCounter"));
+    MessageBus::Post(Messages::MEAT_COLLECTED);
+    MessageBus::Post(Messages::MEAT_COLLECTED);
+    MessageBus::Post(Messages::MEAT_LEFT);
+    EXPECT_EQ(Object("MeatCount").GetComponent<Text>()->text, "1");
+    EXPECT_TRUE(Object("MeatCounter").GetComponent<Animator>()->IsTriggerSet("highlight"));
+}
+
 }  // namespace
 }  // namespace ocels
