@@ -7,7 +7,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/FlowHud.h"
 #include "game/MoneyBagsManager.h"
+#include "game/Ocel.h"
+#include "game/OcelsManager.h"
+#include "game/Vision.h"
+#include "monsters/FloorManager.h"
 #include "player/PlayerManager.h"
 #include "player/SprintManager.h"
 
@@ -99,6 +104,10 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
     }
     const float now = Time::time();
     LookForMonsters(scene, view, now);
+    if (UseMonsterView(scene, view, now)) {
+        activity_ = "view";
+        return;
+    }
 
     if (Fleeing(view, now)) {
         activity_ = "flee";
@@ -223,7 +232,8 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
         return target_.get();
     }
 
-    const bool keep = current && current->CompareTag("MoneyBag") && Available(*current) && !givenUp_.count(current->id());
+    const bool pickup = current && (current->CompareTag("MoneyBag") || current->GetComponent<Ocel>());
+    const bool keep = pickup && Available(*current) && !givenUp_.count(current->id());
     if (keep) {
         if (now - lastPlan_ >= tuning_.replanInterval) {
             if (!PlanTo(nav, view.feet, current->transform.position())) GiveUp(now);
@@ -239,7 +249,14 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
     NavMeshPath trial;
     NavMeshHit from;
     if (!nav.SamplePosition(view.feet, 2.0f, from)) return nullptr;
-    for (GameObject* bag : scene.FindGameObjectsWithTag("MoneyBag")) {
+    // An ocel close by is worth the detour while the stock is low: it buys a look later.
+    std::vector<GameObject*> pickups = scene.FindGameObjectsWithTag("MoneyBag");
+    auto* ocels = scene.FindObjectOfType<OcelsManager>();
+    const bool wantOcels = ocels && ocels->GetAvailableOcels() < tuning_.ocelsWanted;
+    if (wantOcels)
+        for (Ocel* ocel : scene.FindObjectsOfType<Ocel>())
+            if (Horizontal(ocel->transform().position(), view.feet) < tuning_.ocelDetour) pickups.push_back(&ocel->gameObject());
+    for (GameObject* bag : pickups) {
         if (!Available(*bag) || givenUp_.count(bag->id())) continue;
         NavMeshHit to;
         if (!nav.SamplePosition(bag->transform.position(), 2.5f, to)) continue;
@@ -379,6 +396,38 @@ void AutoplayBot::GiveUp(float now) {
     targetAttempts_ = targetStuck_ = 0;
     path_.Clear();
     corner_ = 0;
+}
+
+bool AutoplayBot::UseMonsterView(Scene& scene, const View& view, float now) {
+    auto* vision = scene.FindObjectOfType<Vision>();
+    if (!vision) return false;
+    if (vision->isVisionActive) {
+        // The monster's own camera shows where it stands: as good as seeing it.
+        float nearest = std::numeric_limits<float>::max();
+        for (GameObject* monster : scene.FindGameObjectsWithTag("Enemy")) {
+            if (!monster->activeInHierarchy()) continue;
+            const glm::vec3 at = monster->transform.position();
+            if (glm::length(at - view.feet) >= nearest) continue;
+            nearest = glm::length(at - view.feet);
+            if (!monster_ || Horizontal(*monster_, at) > 0.05f || now - monsterSeenAt_ > 1.0f) monsterMovedAt_ = now;
+            monster_ = at;
+            monsterSeenAt_ = now;
+        }
+        return true;
+    }
+    // Worth an ocel only when the monster is close (the player hears it) and not in sight.
+    auto* ocels = scene.FindObjectOfType<OcelsManager>();
+    auto* floors = scene.FindObjectOfType<FloorManager>();
+    if (!ocels || ocels->GetAvailableOcels() <= 0 || !floors || !floors->IsEnemyClose()) return false;
+    if (now - lastView_ < tuning_.viewInterval || (monster_ && now - monsterSeenAt_ < tuning_.forgetAfter)) return false;
+    GameObject* o = scene.Find(FlowHud::kOcelButton);
+    Button* button = o ? o->GetComponent<Button>() : nullptr;
+    if (!button || !button->interactable) return false;
+    button->Click();
+    lastView_ = now;
+    if (!vision->isVisionActive) return false;
+    ++views_;
+    return true;
 }
 
 void AutoplayBot::PressSprint(Scene& scene) {

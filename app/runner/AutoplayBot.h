@@ -3,7 +3,9 @@
 // stands and looks, the bags and the exit it knows of, the map, the monster while it is
 // in sight) and fills that frame's input: walk axes, an exact turn of the view and taps
 // at the crosshair. It walks the navigation mesh to the nearest bag, taps it, runs away
-// from a monster it sees, and once enough bags are in walks to the exit and taps it.
+// from a monster it sees, and once enough bags are in walks to the exit and taps it. When
+// the monster is close but out of sight it spends an ocel on the monster's view, stands
+// still while it lasts, and takes what the monster's camera shows as a sighting.
 #include "engine/core/Input.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/nav/NavMeshTypes.h"
@@ -41,6 +43,9 @@ public:
         float forgetAfter = 3.0f;      // seconds a monster out of sight is still fled from
         float rememberFor = 25.0f;     // seconds its last place still steers the choice of bags
         float retryAfter = 20.0f;      // seconds before given-up bags are tried again
+        float viewInterval = 20.0f;    // seconds between two looks through the monster's eyes
+        int ocelsWanted = 2;           // below this stock it picks up ocels ...
+        float ocelDetour = 6.0f;       // ... that lie within this many metres
     };
 
     AutoplayBot() = default;
@@ -49,9 +54,11 @@ public:
     // Fills `in` for the coming frame of `scene`, which will last `dt` seconds.
     void Think(Scene& scene, InputState& in, float dt);
 
-    // What it is doing, for logs: "bag", "exit", "flee", "explore", "wait".
+    // What it is doing, for logs: "bag", "exit", "flee", "explore", "view", "wait".
     const std::string& activity() const { return activity_; }
     int tapsMade() const { return taps_; }
+    // Ocels spent on the monster's view.
+    int viewsUsed() const { return views_; }
     // Targets it gave up on (bags shut in furniture, out of reach).
     size_t givenUp() const { return givenUp_.size(); }
 
@@ -75,6 +82,8 @@ private:
     void CheckStuck(const View& view, float now, bool walking);
     void GiveUp(float now);
     void PressSprint(Scene& scene);
+    // True while the monster's view runs (the bot then only watches).
+    bool UseMonsterView(Scene& scene, const View& view, float now);
 
     Tuning tuning_;
     std::string activity_ = "wait";
@@ -99,6 +108,8 @@ private:
     float sidestepUntil_ = 0.0f;
     float sidestep_ = 1.0f;
     int taps_ = 0;
+    int views_ = 0;
+    float lastView_ = -1e9f;
     size_t exploreIndex_ = 0;
 };
 

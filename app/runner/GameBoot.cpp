@@ -1,5 +1,6 @@
 #include "app/runner/GameBoot.h"
 
+#include "app/runner/FlowSteps.h"
 #include "app/runner/GameStart.h"
 #include "app/runner/MonsterSteps.h"
 #include "app/runner/PlayerSteps.h"
@@ -79,6 +80,7 @@ void registerSteps() {
     ScenarioSteps::Register("select", {"select level=L monster=M mode=MODE difficulty=D", 1, 4, selectStep});
     RegisterMonsterSteps();
     RegisterPlayerSteps();
+    RegisterFlowSteps();
 }
 
 // Events go to the data folder's log, and are kept for the dump of this run.

@@ -27,6 +27,8 @@ protected:
         GameScenes::Register();
     }
     void TearDown() override {
+        // The steps' network lasts the whole run: later tests expect one.
+        RunText("network on\n");
         Time::SetTimeScale(1.0f);
         GlobalState::ResetForTests();
     }
