@@ -69,17 +69,21 @@ AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std:
     auto step = [&](int n) {
         for (int i = 0; i < n; ++i) engine.Step(options.frameTime);
     };
+    // The selection as chosen: the level may rewrite it once it runs.
+    auto chooseAndNote = [&] {
+        if (choose) choose();
+        r.level = ToString(G::level);
+        r.monster = ToString(G::enemy);
+        r.mode = ToString(G::mode);
+        r.difficulty = ToString(G::difficulty);
+    };
     GameStartReport start;
-    if (auto error = StartGame(engine, choose, step, &start)) {
+    if (auto error = StartGame(engine, chooseAndNote, step, &start)) {
         r.error = *error;
         r.scene = engine.activeSceneName();
         r.coinsAfter = CoinRewards::StoredBalance();
         return r;
     }
-    r.level = ToString(G::level);
-    r.monster = ToString(G::enemy);
-    r.mode = ToString(G::mode);
-    r.difficulty = ToString(G::difficulty);
     r.loadFrames = start.loadFrames;
     r.loadWallSeconds = start.loadWallSeconds;
 
