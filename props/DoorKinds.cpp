@@ -29,9 +29,9 @@ constexpr float kModelWidth = 1.0f;   // the door model's leaf
 constexpr float kModelHeight = 2.1f;
 constexpr float kSolidDepth = 0.1f;   // the closed door's solid across the opening
 constexpr float kMonsterDepth = 0.6f; // the monsters' trigger across the opening
-// How far from the wall the player opens a door. Small enough that walking down the middle
+// How far out from the wall's face the player's body opens a door: walking down the middle
 // of a 2 m corridor opens none of the doors on either side.
-constexpr float kReach = 0.6f;
+constexpr float kReach = 0.5f;
 
 struct Opening {
     float width = 1.2f;

@@ -5,7 +5,7 @@
 // none). Objects of the kinds "Door", "DoorDouble" and "ShuttingDoor" hang one where they
 // stand (width=, height=). A hinged door gets:
 //   the door's object   the Door, with the trigger volume that notices the player, `reach`
-//                       metres (0.6) each side of the wall
+//                       metres (0.5) out from each face of the wall
 //   "DoorCollider"      the closed door's solid, on the "Door" layer
 //   "Leaf" ("Leaf2")    the leaf, its hinge at the edge of the opening
 //   "DoorTrigger"       the monsters' trigger in the opening

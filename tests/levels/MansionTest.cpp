@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "monsters/FloorManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NavReach.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,7 @@ protected:
     // `p` (within `near`); with `reach`, that point must also bring the player's eye within
     // tapping distance of `p`.
     ::testing::AssertionResult Reachable(const glm::vec3& p, float near, float reach = 0.0f) {
-        auto& nav = s().System<NavMesh>();
-        NavMeshHit hit;
-        if (!nav.SamplePosition(p, near, hit)) return ::testing::AssertionFailure() << "no mesh near the point";
-        NavMeshPath path;
-        if (!nav.CalculatePath(Spawn(), hit.position, path) || path.status != NavMeshPathStatus::PathComplete)
-            return ::testing::AssertionFailure() << "no complete path from the spawn";
-        const float fromEye = glm::length(hit.position + glm::vec3(0, kEyeHeight, 0) - p);
-        if (reach > 0 && fromEye > reach)
-            return ::testing::AssertionFailure() << "the nearest place to stand is " << fromEye << " m from the eye";
-        return ::testing::AssertionSuccess();
+        return test::Reachable(s(), Spawn(), p, near, reach, kEyeHeight);
     }
 
     // The camera's height in the player's rig, and how far a tap reaches: a sphere of 0.1

@@ -21,7 +21,7 @@ namespace ocels {
 namespace {
 
 // The middle doorway is in the west room's east wall, at x = 10 and z = 4; its trigger
-// reaches 0.7 m either side of the wall.
+// reaches 0.6 m either side of the wall's middle.
 constexpr float kWall = 10.0f;
 const glm::vec3 kWestOfDoor{9.4f, 0.0f, 4.0f};
 const glm::vec3 kEastOfDoor{10.6f, 0.0f, 4.0f};
@@ -130,7 +130,7 @@ TEST_F(DoorTest, AClosedDoorHidesThePlayerFromTheMonster) {
     LoadRooms();
     Wake({14.0f, 0.0f, 4.0f});
     Frames(1);
-    PlacePlayer({8.6f, 0.0f, 4.0f});  // in line with the doorway, just outside the trigger
+    PlacePlayer({8.9f, 0.0f, 4.0f});  // in line with the doorway, just outside the trigger
     Frames(2);
     EXPECT_FALSE(Middle().isOpen);
     EXPECT_FALSE(Monster().RaycastPlayer());
