@@ -16,10 +16,12 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefsDatabase.h"
 #include "engine/store/SecurePrefs.h"
+#include "effects/EffectsKinds.h"
 #include "game/GameScenes.h"
 #include "menus/MenuScenes.h"
 #include "monsters/MonsterKinds.h"
 #include "player/PlayerKinds.h"
+#include "props/PropKinds.h"
 #include "rules/GlobalState.h"
 #include "rules/RulesKinds.h"
 
@@ -67,7 +69,10 @@ void registerScenes() {
     MenuScenes::Register();
     RulesKinds::Register();
     MonsterKinds::Register();
+    EffectsKinds::Register();
     RegisterPlayerKinds();
+    // Doors, furniture, the safe...; and the checks that refuse a level they cannot work in.
+    PropKinds::Register();
     // Every level file becomes the scene its `level` line names ("Mansion", ...).
     LevelScenes::RegisterDirectory();
     // A plain scene so that a start with nothing else built still has somewhere to go.
