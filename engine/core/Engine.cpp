@@ -89,7 +89,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
         Log::Error("unknown scene '" + name + "'");
         return false;
     }
+    // The newest request wins: nothing queued before it switches scenes a frame later.
     pendingLoad_.clear();
+    async_.reset();
+    staged_.reset();
     Activate(Build(name));
     return true;
 }
@@ -113,6 +116,7 @@ void Engine::SwitchScenes() {
         }
         if (async_->allowSceneActivation) {
             auto op = std::move(async_);
+            pendingLoad_.clear();  // the activation is the newer switch
             Activate(std::move(staged_));
             op->progress = 1.0f;
             op->isDone = true;

@@ -209,3 +209,31 @@ TEST_F(Lifecycle, TransformHierarchyKeepsWorldPose) {
 
 }  // namespace
 }  // namespace ocels
+
+namespace ocels {
+namespace {
+
+TEST_F(Lifecycle, TheNewestSceneRequestWins) {
+    LoadScene({}, "One");
+    Engine::RegisterScene("Two", [](Scene& s) { s.CreateObject("B"); });
+    Engine::RegisterScene("Three", [](Scene& s) { s.CreateObject("C"); });
+    // A switch queued for the end of the frame is dropped by one made at once.
+    engine.LoadScene("Two");
+    engine.LoadSceneNow("Three");
+    Frames(2);
+    EXPECT_EQ(engine.activeSceneName(), "Three");
+    // A background load is dropped by a switch made at once.
+    auto op = engine.LoadSceneAsync("Two");
+    engine.LoadSceneNow("One");
+    Frames(2);
+    EXPECT_EQ(engine.activeSceneName(), "One");
+    EXPECT_FALSE(op->isDone);
+    // A queued switch does not fire after a background activation that came later.
+    engine.LoadScene("Three");
+    op = engine.LoadSceneAsync("Two");
+    Frames(2);
+    EXPECT_EQ(engine.activeSceneName(), "Two");
+}
+
+}  // namespace
+}  // namespace ocels
