@@ -55,8 +55,11 @@ TEST_F(MoneyBagsTest, EachSceneKeepsItsFloorCapsAndNeedsItsCount) {
         if (c.perFloor != std::array<int, 3>{}) {
             EXPECT_EQ(BagsPerFloor(), c.perFloor) << c.scene;
         } else {
-            for (auto& o : scene().objects())
-                if (o->tag == "MoneyBag") EXPECT_TRUE(o->activeSelf()) << "every placed bag stays: " << c.scene;
+            for (auto& o : scene().objects()) {
+                if (o->tag == "MoneyBag") {
+                    EXPECT_TRUE(o->activeSelf()) << "every placed bag stays: " << c.scene;
+                }
+            }
             EXPECT_GT(ActiveBags().size(), 40u) << c.scene;
         }
         EXPECT_EQ(bus.objectives.back(), L("CollectedBags") + " 0/" + std::to_string(c.bagsToCollect)) << c.scene;
