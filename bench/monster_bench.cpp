@@ -38,10 +38,11 @@ public:
 
 constexpr float kDt = 1.0f / 60.0f;
 
-// Where the runs stand: the player in the ballroom's west half with the monsters 10 m east
-// of it, between the pillars; or the player out of the way in an attic corner.
-const glm::vec3 kBallroomPlayer{17.0f, 0.0f, 19.0f};
-const glm::vec3 kBallroomMonster{27.0f, 0.0f, 19.0f};
+// Where the runs stand: the player in the ballroom's west half with the monsters 9.5 m east
+// of it, between the pillars and short of the cellar stair; or the player out of the way in
+// an attic corner.
+const glm::vec3 kBallroomPlayer{15.5f, 0.0f, 18.5f};
+const glm::vec3 kBallroomMonster{25.0f, 0.0f, 18.5f};
 const glm::vec3 kAtticCorner{1.0f, 6.8f, 23.0f};
 
 // The Mansion with `awake` of its roster objects woken (every kind runs a monster's state
@@ -90,6 +91,7 @@ void BM_SightRay(benchmark::State& state) {
     Mansion::Send(*m.monsters[0], 2);
     Physics::SyncTransforms();
     bool seen = false;
+    if (m.monsters[0]->RaycastPlayer() != (state.range(0) != 0)) state.SkipWithError("the ray's premise does not hold");
     for (auto _ : state) benchmark::DoNotOptimize(seen = m.monsters[0]->RaycastPlayer());
     state.counters["seen"] = seen;
 }
@@ -132,6 +134,7 @@ void BM_MansionFrameChasing(benchmark::State& state) {
             }
         }
     }
+    if (!m.monsters.empty() && chasing * 2 < samples) state.SkipWithError("the monsters did not keep chasing");
     state.counters["chasingShare"] = samples ? static_cast<double>(chasing) / static_cast<double>(samples) : 0.0;
 }
 BENCHMARK(BM_MansionFrameChasing)->Arg(0)->Arg(1)->Arg(15)->ArgName("monsters");
