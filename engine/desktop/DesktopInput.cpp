@@ -251,7 +251,11 @@ void DesktopInput::Apply(float dt, int screenWidth, int screenHeight) {
         p = glm::clamp(p, glm::vec2(0.0f), glm::vec2(float(w - 1), float(h - 1)));
         SDL_WarpMouseInWindow(window_, int(p.x), int(p.y));
     }
-    s.move = move;
+    // A scenario may set the walk axes itself: the devices only take over while they move
+    // the player, and leave a stop behind when they let go.
+    bool physical = move != glm::vec2(0.0f);
+    if (physical || physicalMove_) s.move = move;
+    physicalMove_ = physical;
 }
 
 }  // namespace ocels

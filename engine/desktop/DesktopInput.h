@@ -48,6 +48,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     bool captured_ = false;
+    bool physicalMove_ = false;  // keys or stick moved the player last frame
     bool padClickHeld_ = false;
 };
 
