@@ -15,6 +15,7 @@
 #include "monsters/FloorManager.h"
 #include "player/PlayerManager.h"
 #include "player/SprintManager.h"
+#include "props/Furniture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,14 @@ bool Available(const GameObject& bag) {
     if (bag.destroyed() || !bag.activeInHierarchy()) return false;
     auto* c = bag.GetComponent<Collider>();
     return !c || c->isActiveAndEnabled();
+}
+
+// Shut furniture with a bag in it: tapped first, it opens and the bag can be taken.
+bool HoldsABagShut(const GameObject& o) {
+    auto* f = o.GetComponent<Furniture>();
+    if (!f || f->isOpen || o.destroyed() || !o.activeInHierarchy()) return false;
+    const Collider* inside = f->contentCollider.get();
+    return inside && inside->gameObject().CompareTag("MoneyBag") && inside->gameObject().activeInHierarchy();
 }
 
 // The closest distance to `point` of the first `within` metres along `path`, sampled every half metre.
@@ -232,8 +241,10 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
         return target_.get();
     }
 
+    const bool shut = current && current->GetComponent<Furniture>();
     const bool pickup = current && (current->CompareTag("MoneyBag") || current->GetComponent<Ocel>());
-    const bool keep = pickup && Available(*current) && !givenUp_.count(current->id());
+    const bool keep = ((pickup && Available(*current)) || (shut && HoldsABagShut(*current))) &&
+                      !givenUp_.count(current->id());
     if (keep) {
         if (now - lastPlan_ >= tuning_.replanInterval) {
             if (!PlanTo(nav, view.feet, current->transform.position())) GiveUp(now);
@@ -256,8 +267,11 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
     if (wantOcels)
         for (Ocel* ocel : scene.FindObjectsOfType<Ocel>())
             if (Horizontal(ocel->transform().position(), view.feet) < tuning_.ocelDetour) pickups.push_back(&ocel->gameObject());
+    for (auto* f : scene.FindObjectsOfType<Furniture>())
+        if (HoldsABagShut(f->gameObject())) pickups.push_back(&f->gameObject());
     for (GameObject* bag : pickups) {
-        if (!Available(*bag) || givenUp_.count(bag->id())) continue;
+        const bool ready = bag->GetComponent<Furniture>() ? HoldsABagShut(*bag) : Available(*bag);
+        if (!ready || givenUp_.count(bag->id())) continue;
         NavMeshHit to;
         if (!nav.SamplePosition(bag->transform.position(), 2.5f, to)) continue;
         if (!nav.CalculatePath(from.position, to.position, trial) || trial.status == NavMeshPathStatus::PathInvalid) continue;

@@ -3,7 +3,9 @@
 // stands and looks, the bags and the exit it knows of, the map, the monster while it is
 // in sight) and fills that frame's input: walk axes, an exact turn of the view and taps
 // at the crosshair. It walks the navigation mesh to the nearest bag, taps it, runs away
-// from a monster it sees, and once enough bags are in walks to the exit and taps it. When
+// from a monster it sees, and once enough bags are in walks to the exit and taps it. A
+// drawer or cupboard with a bag shut in it is tapped open first (doors open by themselves
+// as it walks up to them; a wardrobe's door is what its first tap at the bag meets). When
 // the monster is close but out of sight it spends an ocel on the monster's view, stands
 // still while it lasts, and takes what the monster's camera shows as a sighting.
 #include "engine/core/Input.h"
@@ -59,7 +61,7 @@ public:
     int tapsMade() const { return taps_; }
     // Ocels spent on the monster's view.
     int viewsUsed() const { return views_; }
-    // Targets it gave up on (bags shut in furniture, out of reach).
+    // Targets it gave up on (out of reach, behind a locked door).
     size_t givenUp() const { return givenUp_.size(); }
 
 private:
