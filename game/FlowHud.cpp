@@ -49,7 +49,6 @@ GameObject& AddWindow(Scene& scene, std::string name, int sortingOrder, glm::vec
 }
 
 constexpr glm::vec4 kPanel{0.05f, 0.05f, 0.07f, 0.75f};
-constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 // The icons' pulse: a short "highlight" state that falls back to idle.
 std::shared_ptr<const AnimatorController> IconController() {
@@ -74,9 +73,9 @@ std::shared_ptr<const AnimatorController> IconController() {
 // below it.
 void BuildOcelButton(GameObject& hud) {
     Button& button = AddButton(hud, FlowHud::kOcelButton, {1690, 520, 200, 200}, "", "V");
-    button.color = kClear;  // the visuals below draw it, so that they can hide
+    button.color = kPanel;
     button.AddListener([] { Vision::Instance().EnemyVision(); });
-    GameObject& visuals = B::AddImage(button.gameObject(), "OcelButtonVisuals", {0, 0, 200, 200}, kPanel).gameObject();
+    GameObject& visuals = button.gameObject();
     Image& invite = B::AddImage(visuals, "AddMoreOcelsBackground", {0, 0, 200, 200}, {0.6f, 0.1f, 0.1f, 0.45f});
     Image& icon = AddIcon(visuals, "OcelIcon", {50, 18, 100, 100}, {1.0f, 0.82f, 0.3f, 1.0f}, "ocel_icon");
     Animator& iconAnimator = icon.gameObject().AddComponent<Animator>(IconController());
@@ -89,8 +88,10 @@ void BuildOcelButton(GameObject& hud) {
     Animator& meatAnimator = meat.AddComponent<Animator>(IconController());
     Text& meatCount = B::AddText(meat, "MeatCount", {80, 5, 110, 60}, 40, "0");
 
+    // Hidden, the button takes no taps either: a press while paused or during the view
+    // would do nothing anyway.
     OcelButton& hide = button.gameObject().AddComponent<OcelButton>();
-    hide.panel = &visuals;
+    hide.panel = &button.gameObject();
     // The count and the highlights listen from an object of their own: the button may wait
     // hidden (inactive) for the tutorial's first find.
     GameObject& listeners = B::AddChild(hud, "OcelsHud");

@@ -135,7 +135,7 @@ TEST_F(OcelsTest, WithTheTutorialTheButtonWaitsForTheFirstFind) {
     EXPECT_TRUE(Shown(FlowHud::kOcelButton));
     EXPECT_EQ(Count().text, "1") << "the count was kept while the button hid";
     pause().ShowMenu();
-    EXPECT_FALSE(Shown("OcelButtonVisuals")) << "from then on it hides with the pause";
+    EXPECT_FALSE(Shown(FlowHud::kOcelButton)) << "from then on it hides with the pause";
 }
 
 TEST_F(OcelsTest, TheMeatCountIsOnlyThereWithTheDog) {

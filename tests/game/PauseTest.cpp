@@ -27,7 +27,7 @@ TEST_F(PauseTest, LosingTheFocusOpensThePauseMenuAndComingBackLeavesItOpen) {
     EXPECT_TRUE(Audio::isMuted());
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(Input::state().cursorFree);
-    EXPECT_FALSE(Shown("OcelButtonVisuals")) << "the HUD hides behind the menu";
+    EXPECT_FALSE(Shown(FlowHud::kOcelButton)) << "the HUD hides behind the menu";
 
     engine.SetApplicationFocus(true);
     Frames(5);
@@ -42,7 +42,7 @@ TEST_F(PauseTest, LosingTheFocusOpensThePauseMenuAndComingBackLeavesItOpen) {
     EXPECT_EQ(flow.pause, (std::vector<bool>{true, false}));
     EXPECT_FALSE(Audio::isMuted());
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_TRUE(Shown("OcelButtonVisuals"));
+    EXPECT_TRUE(Shown(FlowHud::kOcelButton));
     EXPECT_EQ(flow.Count(Messages::INPUT_ON), 1);
 }
 

@@ -30,7 +30,7 @@ TEST_F(VisionTest, AViewLastsFourSecondsWithThePlayersCameraDark) {
     EXPECT_TRUE(Shown(FlowHud::kVisionCancel));
     EXPECT_EQ(ocels().GetAvailableOcels(), 1);
     // The HUD steps aside: the view button's visuals hide, the pause button takes no taps.
-    EXPECT_FALSE(Shown("OcelButtonVisuals"));
+    EXPECT_FALSE(Shown(FlowHud::kOcelButton));
     EXPECT_FALSE(Object(FlowHud::kPauseButton).GetComponent<Button>()->interactable);
 
     Seconds(3.9f);
@@ -41,7 +41,7 @@ TEST_F(VisionTest, AViewLastsFourSecondsWithThePlayersCameraDark) {
     EXPECT_EQ(flow.Count(Messages::INPUT_ON), 1);
     EXPECT_TRUE(PlayerCamera().enabled());
     EXPECT_FALSE(Shown(FlowHud::kVisionCancel));
-    EXPECT_TRUE(Shown("OcelButtonVisuals"));
+    EXPECT_TRUE(Shown(FlowHud::kOcelButton));
     EXPECT_TRUE(Object(FlowHud::kPauseButton).GetComponent<Button>()->interactable);
 }
 
