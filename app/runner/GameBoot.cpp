@@ -4,6 +4,7 @@
 #include "app/runner/GameStart.h"
 #include "app/runner/MonsterSteps.h"
 #include "app/runner/PlayerSteps.h"
+#include "app/runner/PropSteps.h"
 #include "app/runner/ScenarioRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -85,6 +86,7 @@ void registerSteps() {
     ScenarioSteps::Register("select", {"select level=L monster=M mode=MODE difficulty=D", 1, 4, selectStep});
     RegisterMonsterSteps();
     RegisterPlayerSteps();
+    RegisterPropSteps();
     RegisterFlowSteps();
 }
 

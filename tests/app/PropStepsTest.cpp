@@ -1,0 +1,71 @@
+// Scenario steps about doors and furniture in the Mansion: a door that opens for the player
+// and shuts behind, a drawer tapped open, the dump's props section, and the messages of a
+// wrong expectation.
+#include "app/runner/HeadlessApp.h"
+#include "engine/core/Log.h"
+#include "rules/GlobalState.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace ocels {
+namespace {
+
+class PropStepsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetConsoleLevel(Log::Level::Error);
+        GlobalState::ResetForTests();
+    }
+    void TearDown() override { GlobalState::ResetForTests(); }
+    int Run(const std::string& script, std::string& out, std::string& err) {
+        RunOptions o;
+        o.headless = true;
+        o.seed = 3;
+        o.dataDir = data.path().string();
+        o.dump = true;
+        // Straight into the level: the menu's own start-up is another test's business.
+        o.scene = "Mansion";
+        o.script = script;
+        std::ostringstream o1, e1;
+        int code = RunHeadless(o, o1, e1);
+        out = o1.str();
+        err = e1.str();
+        return code;
+    }
+    test::TempDir data{"ocels-prop-steps"};
+};
+
+TEST_F(PropStepsTest, AScenarioWalksThroughADoorAndOpensADrawer) {
+    std::string out, err;
+    ASSERT_EQ(Run(std::string(OCELS_SOURCE_DIR) + "/tests/app/scenarios/mansion_doors.txt", out, err), 0) << err;
+    std::istringstream lines(out);
+    std::string first;
+    std::getline(lines, first);
+    const auto props = nlohmann::json::parse(first)["props"];
+    EXPECT_GE(props["doors"].size(), 45u);
+    int open = 0;
+    for (const auto& f : props["furniture"]) open += f["open"].get<bool>() ? 1 : 0;
+    EXPECT_EQ(open, 1) << "only the study's drawer";
+    EXPECT_EQ(props["safe"]["locked"], true);
+    EXPECT_EQ(props["secretRoom"]["open"], false);
+    EXPECT_EQ(props["basement"]["open"], false);
+}
+
+TEST_F(PropStepsTest, AWrongExpectationFailsAtItsLine) {
+    const auto script = data / "wrong.txt";
+    std::ofstream(script) << "load Mansion\nframes 1\nexpect-open Doorway_hall_3 yes\n";
+    std::string out, err;
+    EXPECT_NE(Run(script.string(), out, err), 0);
+    EXPECT_NE(err.find("wrong.txt:3: expected 'Doorway_hall_3' open but it is shut"), std::string::npos) << err;
+    std::ofstream(script) << "load Mansion\nexpect-open Player yes\n";
+    EXPECT_NE(Run(script.string(), out, err), 0);
+    EXPECT_NE(err.find("'Player' is not a door or a piece of furniture that opens"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace ocels
