@@ -22,6 +22,8 @@ void PauseManager::Start() {
     playerHandler = PlayerManager::Instance().playerHandler();
     deadPoint_ = scene().FindObjectOfType<DeadPoint>(true);
     sprint_ = scene().FindObjectOfType<SprintManager>(true);
+    revive_ = scene().FindObjectOfType<ReviveManager>(true);
+    vision_ = scene().FindObjectOfType<Vision>(true);
 }
 
 void PauseManager::SetHudOrder(int order) {
@@ -98,13 +100,14 @@ void PauseManager::OrderThirdPersonHud() {
     if (SprintManager* sprint = sprint_.get())
         if (GameObject* menu = sprint->MENU.get())
             if (auto* canvas = menu->GetComponent<Canvas>()) sprintWindow = canvas->enabled();
-    const bool ocelsWindow = ReviveManager::HasInstance() && ReviveManager::Instance().isOpen2;
-    const bool view = Vision::HasInstance() && Vision::Instance().isVisionActive;
+    ReviveManager* revive = revive_.get();
+    const bool ocelsWindow = revive && revive->isOpen2;
+    const bool view = vision_.get() && vision_.get()->isVisionActive;
     if (sprintWindow || ocelsWindow || view) {
         SetHudOrder(kHudBehind);
         return;
     }
-    if (ReviveManager::HasInstance() && ReviveManager::Instance().isOpen) {
+    if (revive && revive->isOpen) {
         // In the third-person view the revive window holds the game still.
         if (!isPaused) PauseOn(true);
         SetHudOrder(kHudBehind);

@@ -13,7 +13,9 @@ namespace ocels {
 
 class Canvas;
 class DeadPoint;
+class ReviveManager;
 class SprintManager;
+class Vision;
 
 class PauseManager : public CustomSingleton<PauseManager> {
     OCELS_COMPONENT(PauseManager)
@@ -57,6 +59,8 @@ private:
 
     ComponentRef<DeadPoint> deadPoint_;
     ComponentRef<SprintManager> sprint_;
+    ComponentRef<ReviveManager> revive_;
+    ComponentRef<Vision> vision_;
 };
 
 }  // namespace ocels

@@ -3,6 +3,7 @@
 // and the potion countdown on the HUD.
 #include "engine/audio/Audio.h"
 #include "engine/fpc/PlayerEventHandler.h"
+#include "monsters/DeadPoint.h"
 #include "tests/game/FlowTest.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,36 @@ TEST_F(PauseTest, TheCountdownShowsTheSecondsLeftAndRestartsForANewPotion) {
     EXPECT_EQ(flow.Count(Messages::COUNTDOWN_FINISHED), 2) << "only the new countdown finishes";
     Seconds(20.0f);
     EXPECT_EQ(flow.Count(Messages::COUNTDOWN_FINISHED), 2);
+}
+
+TEST_F(PauseTest, InTheThirdPersonViewItsHudGoesBehindTheWindowsAndTheReviveWindowPauses) {
+    LoadMansionAs("Mansion", [](Scene& s) {
+        GameObject& hud = s.CreateObject("ThirdPersonHud");
+        hud.tag = "ui";
+        hud.AddComponent<Canvas>();
+        s.CreateObject("DeadPoint").AddComponent<DeadPoint>().thirdperson = true;
+    });
+    Seconds(1.1f);
+    Canvas& hud = *Object("ThirdPersonHud").GetComponent<Canvas>();
+    EXPECT_EQ(hud.sortingOrder, PauseManager::kHudInFront);
+    ocels().ocelsAvailable = 1;
+    Press(FlowHud::kOcelButton);
+    Frames(1);
+    EXPECT_EQ(hud.sortingOrder, PauseManager::kHudBehind) << "behind the monster's view";
+    Seconds(4.1f);
+    EXPECT_EQ(hud.sortingOrder, PauseManager::kHudInFront);
+
+    Kill();
+    Seconds(3.1f);
+    ASSERT_TRUE(revive().IsReviveMenuOpened());
+    Frames(1);
+    EXPECT_TRUE(pause().IsPaused()) << "in this view the revive window holds the game";
+    EXPECT_EQ(hud.sortingOrder, PauseManager::kHudBehind);
+    Press("ReviveButton");
+    ads.FinishShow(AdsShowResult::Completed);
+    Frames(1);
+    EXPECT_FALSE(pause().IsPaused());
+    EXPECT_EQ(hud.sortingOrder, PauseManager::kHudInFront);
 }
 
 }  // namespace
