@@ -47,7 +47,9 @@ int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
             return 1;
         }
     }
-    while (running && session.Frame()) {
+    // A script ends the run where it ends, as it does headless, unless more frames were asked for.
+    bool more = !scenario || o.frames > 0 || o.seconds > 0;
+    while (more && running && session.Frame()) {
     }
     if (o.dump) printDump();
     return session.result();

@@ -93,8 +93,9 @@ void ScenarioRunner::RegisterCoreSteps() {
     };
     ScenarioSteps::Register("load", {"load SCENE", 1, 1, [](Step s, StepContext& c) -> std::optional<std::string> {
         if (!Engine::HasScene(s.args[0])) return "unknown scene '" + s.args[0] + "'";
-        c.engine.LoadScene(s.args[0]);
-        c.runFrames(1);
+        // At once: a script's load is the newest request, whatever the scene it leaves had
+        // queued. The new scene has had no frame yet when the next step begins.
+        c.engine.LoadSceneNow(s.args[0]);
         return std::nullopt;
     }});
     ScenarioSteps::Register("wait", {"wait SECONDS", 1, 1, [seconds](Step s, StepContext& c) -> std::optional<std::string> {
