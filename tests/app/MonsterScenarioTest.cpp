@@ -3,6 +3,7 @@
 // revive stands at the farthest node; the dump shows every monster's state and place.
 #include "app/runner/HeadlessApp.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "rules/GlobalState.h"
 #include "tests/support/TempDir.h"
 
@@ -17,6 +18,12 @@ namespace {
 TEST(MonsterScenario, RizuziPatrolsChasesKillsAndComesBackAtTheFarthestNode) {
     Log::SetConsoleLevel(Log::Level::Error);
     GlobalState::ResetForTests();
+    // The run seeds the game's random numbers; the tests after this one get theirs back.
+    const auto randomBefore = Random::gen();
+    struct Restore {
+        std::mt19937_64 state;
+        ~Restore() { Random::gen() = state; }
+    } restore{randomBefore};
     test::TempDir data("ocels-monster-scenario");
     RunOptions o;
     o.headless = true;
