@@ -2,9 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/PlaceholderVideo.h"
 
 namespace ocels {
+
+PlaceholderAds::~PlaceholderAds() {
+    if (PlaceholderVideo* video = video_.get()) video->Forget();
+}
 
 void PlaceholderAds::DoInitialize(const std::string& gameId, bool testMode) {
     if (gameId.empty()) {
@@ -39,7 +42,7 @@ void PlaceholderAds::Show(const std::string& adUnitId) {
 
     showing_ = true;
     if (auto* l = listener()) l->OnShowStarted(adUnitId);
-    PlaceholderVideo::Play(*scene, videoSeconds, [this, adUnitId](std::optional<AdsShowResult> result) {
+    video_ = &PlaceholderVideo::Play(*scene, videoSeconds, [this, adUnitId](std::optional<AdsShowResult> result) {
         showing_ = false;
         AdsListener* l = listener();
         if (!l) return;

@@ -28,6 +28,8 @@ public:
 
     // The Skip button's action.
     void Skip() { Finish(AdsShowResult::Skipped); }
+    // Nothing is reported any more (whoever asked for the video is gone).
+    void Forget() { done_ = nullptr; }
     float secondsLeft() const { return secondsLeft_; }
 
 protected:
