@@ -8,6 +8,7 @@
 #include "engine/level/LevelScenes.h"
 #include "engine/physics/Layers.h"
 #include "monsters/FloorManager.h"
+#include "rules/GlobalState.h"
 #include "player/PlayerKinds.h"
 #include "player/PlayerManager.h"
 #include "props/Interactable.h"
@@ -84,6 +85,8 @@ TEST_F(PlayerStepsTest, AScenarioWalksFromTheMansionSpawnUpTheStairsToFloorTwo) 
     std::string error;
     auto scenario = LoadScenario(std::string(OCELS_SOURCE_DIR) + "/tests/app/scenarios/mansion_stairs.txt", error);
     ASSERT_TRUE(scenario) << error;
+    // No monster: the walk is about the stairs, not about who is awake in the Mansion.
+    GlobalState::enemy = Enemy::Sandbox;
     ScenarioRunner runner(engine, 1.0f / 60.0f, [] {});
     EXPECT_EQ(runner.Run(*scenario), std::nullopt);
     EXPECT_EQ(FloorManager::Instance().GetPlayerFloor(), 2);
