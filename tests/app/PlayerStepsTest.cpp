@@ -1,5 +1,6 @@
 // Scenario steps walking the player: held keys, walk axes, looks, taps at an object, and
 // the walk from the Mansion's spawn up to its attic.
+#include "app/runner/HeadlessApp.h"
 #include "app/runner/PlayerSteps.h"
 #include "app/runner/ScenarioRunner.h"
 #include "engine/core/Engine.h"
@@ -13,8 +14,11 @@
 #include "player/PlayerManager.h"
 #include "props/Interactable.h"
 #include "tests/support/BoxScene.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace ocels {
 namespace {
@@ -75,22 +79,20 @@ TEST_F(PlayerStepsTest, TapObjectAimsTheCameraAndTaps) {
     EXPECT_EQ(Run("expect-floor 1\n"), "test.txt:1: the scene has no floor service");
 }
 
-TEST_F(PlayerStepsTest, AScenarioWalksFromTheMansionSpawnUpTheStairsToFloorTwo) {
-    RegisterPlayerKinds();
-    ASSERT_TRUE(LevelScenes::RegisterFile(std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level"));
-    // The floor service the level's managers would bring.
-    engine.onSceneLoaded.push_back([](Scene& s) {
-        if (s.name() == "Mansion") FloorManager::Instance();
-    });
-    std::string error;
-    auto scenario = LoadScenario(std::string(OCELS_SOURCE_DIR) + "/tests/app/scenarios/mansion_stairs.txt", error);
-    ASSERT_TRUE(scenario) << error;
+// Through the headless runner, as the game runs it: every kind the Mansion places is built.
+TEST(PlayerScenarioTest, AScenarioWalksFromTheMansionSpawnUpTheStairsToFloorTwo) {
+    Log::SetConsoleLevel(Log::Level::Error);
+    GlobalState::ResetForTests();
+    test::TempDir data("ocels-stairs-scenario");
+    RunOptions o;
+    o.headless = true;
+    o.dataDir = data.path().string();
+    o.scene = "Mansion";
     // No monster: the walk is about the stairs, not about who is awake in the Mansion.
-    GlobalState::enemy = Enemy::Sandbox;
-    ScenarioRunner runner(engine, 1.0f / 60.0f, [] {});
-    EXPECT_EQ(runner.Run(*scenario), std::nullopt);
-    EXPECT_EQ(FloorManager::Instance().GetPlayerFloor(), 2);
-    EXPECT_GT(Player()->transform.position().y, 6.4f);
+    o.monster = "Sandbox";
+    o.script = std::string(OCELS_SOURCE_DIR) + "/tests/app/scenarios/mansion_stairs.txt";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHeadless(o, out, err), 0) << err.str();
 }
 
 }  // namespace
