@@ -51,6 +51,11 @@ int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
     bool more = !scenario || o.frames > 0 || o.seconds > 0;
     while (more && running && session.Frame()) {
     }
+    // A script's last picture: one more frame, saved.
+    if (!more && running && !o.screenshot.empty()) {
+        session.ScreenshotNextFrame(o.screenshot);
+        session.Frame();
+    }
     if (o.dump) printDump();
     return session.result();
 }
