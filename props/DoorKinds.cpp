@@ -5,6 +5,7 @@
 #include "engine/level/LevelKinds.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -29,6 +30,9 @@ constexpr float kModelWidth = 1.0f;   // the door model's leaf
 constexpr float kModelHeight = 2.1f;
 constexpr float kSolidDepth = 0.1f;   // the closed door's solid across the opening
 constexpr float kMonsterDepth = 0.6f; // the monsters' trigger across the opening
+// How far a door's solid stays off the frame and the floor: more than the margins the
+// physics world adds round every box, too little for anyone to slip through.
+constexpr float kSolidGap = 0.1f;
 // How far out from the wall's face the player's body opens a door: walking down the middle
 // of a 2 m corridor opens none of the doors on either side.
 constexpr float kReach = 0.5f;
@@ -49,9 +53,12 @@ GameObject& Child(GameObject& parent, const char* name, const glm::vec3& at, int
     return c;
 }
 
+// Every collider of a door stands still (only the leaves turn, and they have none), so the
+// physics world need not check their poses each step.
 BoxCollider& Box(GameObject& g, const glm::vec3& size, bool trigger) {
     BoxCollider& box = g.AddComponent<BoxCollider>(size, glm::vec3(0.0f, size.y / 2, 0.0f));
     box.SetTrigger(trigger);
+    box.SetStatic(true);
     return box;
 }
 
@@ -81,20 +88,41 @@ Transform& Leaf(GameObject& door, const char* name, const glm::vec3& hinge, floa
 }
 
 // The trigger volume on the door's own object that notices the player.
+// The layer of the doors' triggers: they notice the player and the monsters, never the
+// doors' own solids inside them.
+int TriggerLayer() {
+    static const int layer = [] {
+        Layers::SetLayerName(DoorKinds::kTriggerLayer, "DoorTrigger");
+        return DoorKinds::kTriggerLayer;
+    }();
+    return layer;
+}
+
 void PlayerTrigger(GameObject& g, const LevelObject& o, const Opening& at) {
+    g.layer = TriggerLayer();
     const float reach = PropProperties::Float(o, "reach", kReach);
     Box(g, {at.width, at.height, 2.0f * reach + 0.2f}, true);
 }
 
 void MonsterTrigger(GameObject& g, const Opening& at) {
-    GameObject& t = Child(g, "DoorTrigger", glm::vec3(0.0f), g.layer);
+    GameObject& t = Child(g, "DoorTrigger", glm::vec3(0.0f), TriggerLayer());
     Box(t, {at.width, at.height, kMonsterDepth}, true);
     t.AddComponent<DoorTrigger>();
 }
 
-GameObject& Solid(GameObject& g, const char* name, const Opening& at) {
-    GameObject& solid = Child(g, name, glm::vec3(0.0f), Layers::Door);
-    Box(solid, {at.width, at.height, kSolidDepth}, false);
+// The solid across the opening. One that comes and goes (a door's, each time it opens or
+// shuts) is a kinematic body: adding or removing a static one makes the physics world
+// re-sort all of the level's static geometry, a few milliseconds each time. It stays clear
+// of the frame and the floor so that, standing still, it is never paired with them, and
+// the door's own triggers are on a layer that ignores it.
+GameObject& Solid(GameObject& g, const char* name, const Opening& at, bool switched) {
+    GameObject& solid = Child(g, name, glm::vec3(0.0f, kSolidGap, 0.0f), Layers::Door);
+    Box(solid, {at.width - 2 * kSolidGap, at.height - 2 * kSolidGap, kSolidDepth}, false);
+    if (switched) {
+        Rigidbody& body = solid.AddComponent<Rigidbody>();
+        body.SetKinematic(true);
+        body.SetUseGravity(false);
+    }
     return solid;
 }
 
@@ -119,7 +147,7 @@ void HangDoor(GameObject& g, const LevelObject& o, bool twoLeaves) {
         door = &g.AddComponent<Door>();
         door->doorMesh = &Leaf(g, "Leaf", {-at.width / 2 + kGap, 0, 0}, 0.0f, at.width - 2 * kGap, leafHeight);
     }
-    door->doorCollider = &Solid(g, "DoorCollider", at);
+    door->doorCollider = &Solid(g, "DoorCollider", at, true);
     door->angle = PropProperties::Int(o, "angle", door->angle);
     const std::string& closing = o.Property("closeSound");
     if (!closing.empty()) door->doorCloseGroupVariationName = closing;
@@ -129,7 +157,7 @@ void HangDoor(GameObject& g, const LevelObject& o, bool twoLeaves) {
 void HangShuttingDoor(GameObject& g, const LevelObject& o) {
     const Opening at = OpeningOf(o);
     PlayerTrigger(g, o, at);
-    Solid(g, "Blocker", at);
+    Solid(g, "Blocker", at, false);
     ShuttingDoor& door = g.AddComponent<ShuttingDoor>();
     door.doorMesh = &Leaf(g, "Leaf", {-at.width / 2 + kGap, 0, 0}, 0.0f, at.width - 2 * kGap, at.height - kGap);
     door.rotation = PropProperties::Int(o, "angle", door.rotation);
@@ -161,6 +189,8 @@ bool DoorKinds::IsHangable(const std::string& kind) {
 }
 
 void DoorKinds::Register() {
+    // Set before any level's colliders come up.
+    Layers::IgnoreLayerCollision(TriggerLayer(), Layers::Door);
     LevelKinds::Register("Doorway", HangInDoorway);
     LevelKinds::Register("DoorTrigger", BuildDoorTrigger);
     for (const char* kind : {"Door", "DoorDouble", "ShuttingDoor"})

@@ -6,7 +6,7 @@
 // stand (width=, height=). A hinged door gets:
 //   the door's object   the Door, with the trigger volume that notices the player, `reach`
 //                       metres (0.5) out from each face of the wall
-//   "DoorCollider"      the closed door's solid, on the "Door" layer
+//   "DoorCollider"      the closed door's solid, on the "Door" layer (a kinematic body)
 //   "Leaf" ("Leaf2")    the leaf, its hinge at the edge of the opening
 //   "DoorTrigger"       the monsters' trigger in the opening
 // A scare door's leaf stays in front of a solid that never moves: nobody goes through it.
@@ -19,6 +19,8 @@ class DoorKinds {
 public:
     DoorKinds() = delete;
 
+    // The layer of the doors' trigger volumes ("DoorTrigger"), which ignores the "Door" layer.
+    static constexpr int kTriggerLayer = 17;
     // Doorways at least this wide get a double door.
     static constexpr float kDoubleWidth = 1.8f;
     // The kinds of door a doorway may ask for with `hang`.

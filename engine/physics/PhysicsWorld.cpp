@@ -132,7 +132,11 @@ void PhysicsWorld::Add(Collider& c) {
     ColliderBody& b = *owned;
     b.owner = &c;
     b.id = c.instanceId();
-    b.mobile = c.moved_;
+    // A collider beside a live body goes in as a moving one: the body takes it over just
+    // below, and going in as static first would make the whole static tree be rebuilt for
+    // nothing (each time a kinematic door's solid is switched back on, say).
+    auto* own = c.gameObject().GetComponent<Rigidbody>();
+    b.mobile = c.moved_ || (own && own->isActiveAndEnabled());
     Impl::Snapshot(b);
     glm::vec3 scale;
     btTransform pose = Impl::BodyPose(b, scale);
