@@ -82,6 +82,7 @@ TEST_F(DoorTest, TheLeafSwingsAwayFromThePlayerOnEitherSide) {
             EXPECT_NEAR(std::abs(Hinge::LocalYaw(*twin->doorMesh2)), 180.0f, 1e-3f);
         }
         EXPECT_EQ(Played("door"), sounds + 2) << "the closing sound is the group named on the door";
+        EXPECT_TRUE(doorReports.empty()) << "the monsters' trigger ignores the player";
     }
 }
 
