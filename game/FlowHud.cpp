@@ -72,7 +72,7 @@ std::shared_ptr<const AnimatorController> IconController() {
 // The view button with its icon, count and the invitation to get more; the meat count
 // below it.
 void BuildOcelButton(GameObject& hud) {
-    Button& button = AddButton(hud, FlowHud::kOcelButton, {1690, 520, 200, 200}, "", "V");
+    Button& button = AddButton(hud, FlowHud::kOcelButton, {1690, 520, 200, 200}, "", "Q");
     button.color = kPanel;
     button.AddListener([] { Vision::Instance().EnemyVision(); });
     GameObject& visuals = button.gameObject();
