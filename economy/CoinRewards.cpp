@@ -1,7 +1,7 @@
 #include "economy/CoinRewards.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Clock.h"
+#include "engine/core/Clock.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SecurePrefs.h"
 #include "rules/GlobalState.h"

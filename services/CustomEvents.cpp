@@ -1,13 +1,12 @@
 #include "services/CustomEvents.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "rules/GlobalState.h"
 
-#include <chrono>
-#include <ctime>
 
 namespace ocels {
 
@@ -59,13 +58,6 @@ void CustomEvents::AddCommonParameters() {
     Add("Version", std::string(Application::version()));
 }
 
-std::string CustomEvents::LocalTime() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%d/%m/%Y %H:%M:%S", &tm);
-    return buf;
-}
+std::string CustomEvents::LocalTime() { return Clock::LocalText("%d/%m/%Y %H:%M:%S"); }
 
 }  // namespace ocels

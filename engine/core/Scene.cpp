@@ -117,8 +117,7 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RunList(std::vector<Component*>& list, int bit, void (Component::*hook)()) {
-    (void)bit;
+void Scene::RunList(std::vector<Component*>& list, void (Component::*hook)()) {
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
@@ -127,7 +126,7 @@ void Scene::RunList(std::vector<Component*>& list, int bit, void (Component::*ho
             auto t0 = std::chrono::steady_clock::now();
             (c->*hook)();
             auto& e = profile_[c->typeName()];
-            e.type = std::string(c->typeName());
+            if (e.type.empty()) e.type = std::string(c->typeName());
             e.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             e.calls++;
         } else {
@@ -137,11 +136,11 @@ void Scene::RunList(std::vector<Component*>& list, int bit, void (Component::*ho
 }
 
 void Scene::RunFixedUpdate(float dt) {
-    RunList(fixedList_, 4, &Component::FixedUpdate);
+    RunList(fixedList_, &Component::FixedUpdate);
     for (auto* s : systemOrder_) s->FixedStep(*this, dt);
 }
 
-void Scene::RunUpdate() { RunList(updateList_, 1, &Component::Update); }
+void Scene::RunUpdate() { RunList(updateList_, &Component::Update); }
 
 void Scene::RunAfterUpdate(float dt) {
     for (auto* s : systemOrder_) s->AfterUpdate(*this, dt);
@@ -151,9 +150,9 @@ void Scene::RunTasks() {
     scheduler_.ResumeTimed(Time::frameCount(), Time::timeAsDouble(), Time::realtimeAsDouble());
 }
 
-void Scene::RunLateUpdate() { RunList(lateList_, 2, &Component::LateUpdate); }
+void Scene::RunLateUpdate() { RunList(lateList_, &Component::LateUpdate); }
 
-void Scene::RunEndOfFrame() { scheduler_.ResumeEndOfFrame(Time::frameCount()); }
+void Scene::RunEndOfFrame() { scheduler_.ResumeEndOfFrame(); }
 
 static void markDestroyed(GameObject& o, std::vector<GameObject*>& all) {
     all.push_back(&o);

@@ -126,7 +126,7 @@ private:
     void DestroyComponentNow(Component& c);
     void DestroyObjectNow(GameObject& o);
     void Compact();
-    void RunList(std::vector<Component*>& list, int bit, void (Component::*hook)());
+    void RunList(std::vector<Component*>& list, void (Component::*hook)());
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -150,12 +150,11 @@ void Scheduler::ResumeTimed(uint64_t frame, double gameTime, double realTime) {
     Sweep();
 }
 
-void Scheduler::ResumeEndOfFrame(uint64_t frame) {
+void Scheduler::ResumeEndOfFrame() {
     size_t n = tasks_.size();
     for (size_t i = 0; i < n && i < tasks_.size(); ++i) {
         TaskState& s = *tasks_[i];
         if (s.cancelled || s.finished || s.running || s.kind != WaitKind::EndOfFrame) continue;
-        (void)frame;
         Resume(s);
     }
     Sweep();

@@ -40,7 +40,7 @@ public:
 
     // Frame phases, called by the scene.
     void ResumeTimed(uint64_t frame, double gameTime, double realTime);
-    void ResumeEndOfFrame(uint64_t frame);
+    void ResumeEndOfFrame();
 
 private:
     void Resume(TaskState& s);

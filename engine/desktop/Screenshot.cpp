@@ -1,5 +1,6 @@
 #include "engine/desktop/Screenshot.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 #include <GL/glew.h>
@@ -59,11 +60,7 @@ bool Screenshot::Save(const Picture& picture, const std::filesystem::path& file)
 }
 
 std::filesystem::path Screenshot::NextFileName(const std::filesystem::path& folder) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string stamp = Clock::LocalText("%Y%m%d-%H%M%S");
     std::filesystem::path file = folder / (std::string("ocels-") + stamp + ".png");
     for (int n = 2; std::filesystem::exists(file); ++n)
         file = folder / (std::string("ocels-") + stamp + "-" + std::to_string(n) + ".png");

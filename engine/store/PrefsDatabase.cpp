@@ -1,5 +1,6 @@
 #include "engine/store/PrefsDatabase.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/store/InstallationSecret.h"
 #include "engine/store/PlayerPrefs.h"
@@ -7,10 +8,8 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <climits>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <system_error>
 
@@ -54,14 +53,7 @@ std::string AuthMessage(std::string_view key, const PrefValue& value) {
     return m;
 }
 
-std::string Timestamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
+std::string Timestamp() { return Clock::LocalText("%Y%m%d-%H%M%S"); }
 
 // Runs `sql` and returns the first column of its first row ("" when there is none).
 int QueryText(sqlite3* db, const char* sql, std::string& out) {

@@ -4,7 +4,7 @@
 #include "economy/ProgressBar.h"
 #include "economy/StoreButtonBuyWithCoins.h"
 #include "engine/core/Widgets.h"
-#include "engine/platform/Clock.h"
+#include "engine/core/Clock.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/store/MemoryPrefs.h"
 #include "engine/store/SecurePrefs.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Random.h"
 #include "engine/level/LevelScenes.h"
-#include "engine/platform/Clock.h"
+#include "engine/core/Clock.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/store/MemoryPrefs.h"
 #include "game/GameScenes.h"

@@ -2,6 +2,7 @@
 // The calendar as the player's device sees it (local time). Tests fix it to a moment.
 #include <ctime>
 #include <optional>
+#include <string>
 
 namespace ocels {
 
@@ -11,6 +12,8 @@ public:
     static std::time_t Now();
     // The local calendar time of Now().
     static std::tm LocalNow();
+    // Now() in local time, written with a strftime format ("%d/%m/%Y %H:%M:%S").
+    static std::string LocalText(const char* format);
     // Day of the year of Now(), 1 to 366.
     static int DayOfYear();
     // Makes Now() answer `moment` (tests); nothing goes back to the real clock.

@@ -1,4 +1,4 @@
-#include "engine/platform/Clock.h"
+#include "engine/core/Clock.h"
 
 namespace ocels {
 
@@ -9,6 +9,13 @@ std::tm Clock::LocalNow() {
     std::tm out{};
     localtime_r(&t, &out);
     return out;
+}
+
+std::string Clock::LocalText(const char* format) {
+    std::tm local = LocalNow();
+    char buf[64];
+    size_t n = std::strftime(buf, sizeof buf, format, &local);
+    return std::string(buf, n);
 }
 
 int Clock::DayOfYear() { return LocalNow().tm_yday + 1; }
