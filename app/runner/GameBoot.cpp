@@ -14,6 +14,7 @@
 #include "engine/level/LevelScenes.h"
 #include "engine/store/DataFolder.h"
 #include "engine/platform/JsonlAnalytics.h"
+#include "engine/platform/Toast.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefsDatabase.h"
 #include "engine/store/SecurePrefs.h"
@@ -116,6 +117,8 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     Random::InitState(options.seed);
     impl_->prefs = PrefsDatabase::Open(DataFolder::Path());
     impl_->prefs->Install();
+    // Told once, at the start, when this run's progress cannot be kept.
+    if (!impl_->prefs->notice().empty()) Toast::Show(impl_->prefs->notice());
     impl_->analytics = std::make_unique<RecordingAnalytics>();
     AnalyticsService::SetCurrent(impl_->analytics.get());
     s_analytics = impl_->analytics.get();
