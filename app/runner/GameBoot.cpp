@@ -97,7 +97,7 @@ public:
     void SendEvent(std::string_view name, const AnalyticsParams& params) override {
         log.SendEvent(name, params);
         nlohmann::json p = nlohmann::json::object();
-        for (auto& [k, v] : params) std::visit([&](auto& x) { p[k] = x; }, v);
+        for (auto& param : params) std::visit([&](auto& x) { p[param.first] = x; }, param.second);
         sent.push_back({{"event", name}, {"params", p}});
     }
     JsonlAnalytics log;

@@ -80,6 +80,13 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
 
 }  // namespace
 
+// A table's changes of this run, held in memory over what is stored.
+struct Overlay {
+    std::map<std::string, std::optional<PrefValue>, std::less<>> values;  // nothing: deleted this run
+    bool cleared = false;
+    bool readThrough = true;
+};
+
 // One table of keys and values; the protected one also keeps each value's signature.
 //
 // A table can be held in memory for the run (KeepInMemory): sets land in memory and the
@@ -116,11 +123,6 @@ public:
     std::optional<PrefValue> Update(std::string_view key, const Change& change) override;
 
 private:
-    struct Overlay {
-        std::map<std::string, std::optional<PrefValue>, std::less<>> values;  // nothing: deleted this run
-        bool cleared = false;
-        bool readThrough = true;
-    };
     // A row as stored: its value, and whether its signature holds (always, for plain values).
     struct Row {
         int rc = SQLITE_OK;
