@@ -47,7 +47,8 @@ TEST_F(PropStepsTest, AScenarioWalksThroughADoorAndOpensADrawer) {
     std::string first;
     std::getline(lines, first);
     const auto props = nlohmann::json::parse(first)["props"];
-    EXPECT_GE(props["doors"].size(), 45u);
+    // The refuges' doors: most of the house's doorways stand empty or hold a broken door.
+    EXPECT_GE(props["doors"].size(), 6u);
     int open = 0;
     for (const auto& f : props["furniture"]) open += f["open"].get<bool>() ? 1 : 0;
     EXPECT_EQ(open, 1) << "only the study's drawer";
@@ -58,10 +59,10 @@ TEST_F(PropStepsTest, AScenarioWalksThroughADoorAndOpensADrawer) {
 
 TEST_F(PropStepsTest, AWrongExpectationFailsAtItsLine) {
     const auto script = data / "wrong.txt";
-    std::ofstream(script) << "load Mansion\nframes 1\nexpect-open Doorway_hall_3 yes\n";
+    std::ofstream(script) << "load Mansion\nframes 1\nexpect-open Doorway_study_1 yes\n";
     std::string out, err;
     EXPECT_NE(Run(script.string(), out, err), 0);
-    EXPECT_NE(err.find("wrong.txt:3: expected 'Doorway_hall_3' open but it is shut"), std::string::npos) << err;
+    EXPECT_NE(err.find("wrong.txt:3: expected 'Doorway_study_1' open but it is shut"), std::string::npos) << err;
     std::ofstream(script) << "load Mansion\nexpect-open Player yes\n";
     EXPECT_NE(Run(script.string(), out, err), 0);
     EXPECT_NE(err.find("'Player' is not a door or a piece of furniture that opens"), std::string::npos) << err;
