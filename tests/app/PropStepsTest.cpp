@@ -22,14 +22,14 @@ protected:
         GlobalState::ResetForTests();
     }
     void TearDown() override { GlobalState::ResetForTests(); }
-    int Run(const std::string& script, std::string& out, std::string& err) {
+    int Run(const std::string& script, std::string& out, std::string& err, uint64_t seed = 3, std::string scene = "Mansion") {
         RunOptions o;
         o.headless = true;
-        o.seed = 3;
+        o.seed = seed;
         o.dataDir = data.path().string();
         o.dump = true;
         // Straight into the level: the menu's own start-up is another test's business.
-        o.scene = "Mansion";
+        o.scene = std::move(scene);
         o.script = script;
         std::ostringstream o1, e1;
         int code = RunHeadless(o, o1, e1);
@@ -55,6 +55,26 @@ TEST_F(PropStepsTest, AScenarioWalksThroughADoorAndOpensADrawer) {
     EXPECT_EQ(props["safe"]["locked"], true);
     EXPECT_EQ(props["secretRoom"]["open"], false);
     EXPECT_EQ(props["basement"]["open"], false);
+}
+
+// From the menu, as a player starts: a bag lying in an open drawer is taken by tapping it,
+// where every such tap used to meet the drawer's front and shut it again.
+TEST_F(PropStepsTest, ABagIsTakenFromAnOpenDrawer) {
+    const std::string script = std::string(OCELS_SOURCE_DIR) + "/tests/app/scenarios/mansion_drawer_bag.txt";
+    int played = 0;
+    for (uint64_t seed = 1; seed <= 12 && played == 0; ++seed) {
+        std::string out, err;
+        const int code = Run(script, out, err, seed, "");
+        // The draw of the bags in play left this one out: another seed.
+        if (code != 0 && err.find("no active object named 'study_drawer_bag'") != std::string::npos) continue;
+        ASSERT_EQ(code, 0) << "seed " << seed << ": " << err;
+        std::istringstream lines(out);
+        std::string first;
+        std::getline(lines, first);
+        EXPECT_EQ(nlohmann::json::parse(first)["globalState"]["collectedBags"], 1);
+        ++played;
+    }
+    EXPECT_EQ(played, 1) << "no seed kept the study drawer's bag in play";
 }
 
 TEST_F(PropStepsTest, AWrongExpectationFailsAtItsLine) {
