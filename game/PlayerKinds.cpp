@@ -1,4 +1,4 @@
-#include "player/PlayerKinds.h"
+#include "game/PlayerKinds.h"
 
 #include "engine/core/Scene.h"
 #include "engine/fpc/FirstPersonRig.h"

@@ -8,11 +8,11 @@
 #include "engine/fpc/FirstPersonRig.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/physics/Layers.h"
+#include "game/PlayerKinds.h"
 #include "monsters/FloorManager.h"
-#include "rules/GlobalState.h"
-#include "player/PlayerKinds.h"
 #include "player/PlayerManager.h"
 #include "props/Interactable.h"
+#include "rules/GlobalState.h"
 #include "tests/support/BoxScene.h"
 #include "tests/support/TempDir.h"
 
