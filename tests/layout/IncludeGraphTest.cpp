@@ -69,6 +69,8 @@ std::string Where(const Include& inc) { return inc.file + ":" + std::to_string(i
 
 // What is wrong with one include of a file in `folder`, or nothing.
 std::optional<std::string> Fault(std::string_view folder, const Include& inc) {
+    // content/ is made of data documents as well as code; JSON is their format.
+    if (folder == "content" && inc.angled && inc.target.rfind("nlohmann/", 0) == 0) return std::nullopt;
     const std::string target = FirstFolder(inc.target);
     if (folder == "engine") {
         if (!inc.angled && (StackIndex(target) || target == "content"))
@@ -121,7 +123,8 @@ TEST(IncludeGraphTest, TheRulesThemselves) {
         {"engine", "props/Door.h", false, false},     {"engine", "btBulletDynamicsCommon.h", true, true},
         {"monsters", "btBulletDynamicsCommon.h", true, false}, {"menus", "SDL2/SDL.h", true, false},
         {"effects", "glm/glm.hpp", true, true},       {"economy", "vector", true, true},
-        {"services", "unistd.h", true, false},        {"game", "app/runner/GameBoot.h", false, false},
+        {"services", "unistd.h", true, false},        {"content", "nlohmann/json.hpp", true, true},
+        {"props", "nlohmann/json.hpp", true, false},        {"game", "app/runner/GameBoot.h", false, false},
     };
     for (const Case& c : cases) {
         const Include inc{std::string(c.folder) + "/X.cpp", 1, c.target, c.angled};
