@@ -29,6 +29,7 @@ struct LayerTable {
         names[Layers::Wall] = "Wall";
         names[Layers::Door] = "Door";
         names[Layers::Player] = "Player";
+        names[Layers::BagsVision] = "BagsVision";
         collides.fill(0xffffffffu);
     }
 };
