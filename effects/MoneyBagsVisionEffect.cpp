@@ -9,12 +9,20 @@
 
 namespace ocels {
 
+int MoneyBagsVisionEffect::GlowLayer() {
+    static const int layer = [] {
+        Layers::SetLayerName(kGlowLayer, "BagsVision");
+        return kGlowLayer;
+    }();
+    return layer;
+}
+
 void MoneyBagsVisionEffect::Start() {
     if (!moneyBagsCamera) return;
     Camera* own = moneyBagsCamera->GetComponent<Camera>();
     // Only the bag-sight camera draws the glows; every other view (the player's, the
     // monsters', the kill overlay) leaves them out.
-    const uint32_t glow = 1u << Layers::BagsVision;
+    const uint32_t glow = 1u << GlowLayer();
     for (Camera* camera : scene().FindObjectsOfType<Camera>(true))
         if (camera != own) camera->cullingMask &= ~glow;
     // In the pixel mode the glows go into the small picture with the rest.

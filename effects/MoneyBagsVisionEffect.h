@@ -11,6 +11,11 @@ class GameObject;
 class MoneyBagsVisionEffect : public PotionEffect {
     OCELS_COMPONENT(MoneyBagsVisionEffect)
 public:
+    // The layer of the bags' glows (the doors' triggers have 17).
+    static constexpr int kGlowLayer = 18;
+    // The glows' layer, named on first use.
+    static int GlowLayer();
+
     GameObject* moneyBagsCamera = nullptr;  // set in the scene; inactive until the potion
 
     Task StartEffect() override;

@@ -1,5 +1,6 @@
 #include "game/GameKinds.h"
 
+#include "effects/MoneyBagsVisionEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/level/LevelKinds.h"
@@ -53,7 +54,7 @@ MeshRenderer* AddGlow(GameObject& bag) {
         return m;
     }();
     GameObject& glow = bag.scene().CreateObject("BagGlow", &bag.transform);
-    glow.layer = Layers::BagsVision;
+    glow.layer = MoneyBagsVisionEffect::GlowLayer();
     glow.AddComponent<MeshFilter>(shape->mesh);
     return &glow.AddComponent<MeshRenderer>(material);
 }

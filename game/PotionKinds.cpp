@@ -61,7 +61,7 @@ GameObject& AddBagsCamera(GameObject& parent) {
     GameObject& eyes = parent.scene().CreateObject("MoneyBagsCamera", &parent.transform);
     Camera& camera = eyes.AddComponent<Camera>();
     camera.clearFlags = CameraClearFlags::Depth;
-    camera.cullingMask = 1u << Layers::BagsVision;
+    camera.cullingMask = 1u << MoneyBagsVisionEffect::GlowLayer();
     camera.depth = 5.0f;
     camera.nearClipPlane = 0.05f;
     camera.SetReplacementShader("BagsXRay", "RenderType");

@@ -56,11 +56,15 @@ public:
         }, color);
     }
 
-    void Save(const char* name) const {
+    // Widgets read a picture's first row as its top, a surface in the level as its bottom.
+    void Save(const char* name, bool onASurface = false) const {
         std::vector<uint8_t> rgba;
         rgba.reserve(px_.size() * 4);
-        for (const glm::vec4& c : px_)
-            for (int i = 0; i < 4; ++i) rgba.push_back(static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255)));
+        for (int row = 0; row < kSize; ++row)
+            for (int x = 0; x < kSize; ++x) {
+                const glm::vec4& c = px_[static_cast<size_t>((onASurface ? kSize - 1 - row : row) * kSize + x)];
+                for (int i = 0; i < 4; ++i) rgba.push_back(static_cast<uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255)));
+            }
         TextureRegistry::SetPixels(name, kSize, kSize, std::move(rgba));
     }
 
@@ -83,7 +87,7 @@ void Legend() {
     c.Ring({0.5f, 0.5f}, 0.47f, 0.03f, {0.6f, 0.58f, 0.55f, 1});
     Bottle(c, kWhite, {0.45f, 0.4f, 0.35f, 1});
     c.Ellipse({0.42f, 0.6f}, {0.05f, 0.09f}, {0.6f, 0.6f, 0.6f, 1});  // a shine on the glass
-    c.Save(PotionPictures::kLegend);
+    c.Save(PotionPictures::kLegend, true);
 }
 
 void Icons() {

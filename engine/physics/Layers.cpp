@@ -29,7 +29,6 @@ struct LayerTable {
         names[Layers::Wall] = "Wall";
         names[Layers::Door] = "Door";
         names[Layers::Player] = "Player";
-        names[Layers::BagsVision] = "BagsVision";
         collides.fill(0xffffffffu);
     }
 };

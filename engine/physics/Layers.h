@@ -57,8 +57,6 @@ public:
     static constexpr int Wall = 14;
     static constexpr int Door = 15;
     static constexpr int Player = 16;
-    // Drawn only by the camera that shows the money bags through walls.
-    static constexpr int BagsVision = 17;
 
     // The index of a named layer, or -1.
     static int NameToLayer(std::string_view name);

@@ -175,9 +175,12 @@ TEST_F(PotionsTest, OnlyTheBagSightCameraDrawsTheBagsGlows) {
     LoadLevel();
     GameObject* camera = Effect<MoneyBagsVisionEffect>().GetEffectCamera();
     ASSERT_NE(camera, nullptr);
-    const int glow = Layers::BagsVision;
+    const int glow = MoneyBagsVisionEffect::GlowLayer();
     for (Camera* c : scene().FindObjectsOfType<Camera>(true))
         EXPECT_EQ(c->DrawsLayer(glow), &c->gameObject() == camera) << c->gameObject().name;
+    // The player's view loses the glows and nothing else (its own body it never drew).
+    const uint32_t eyes = Object("PlayerCamera").GetComponent<Camera>()->cullingMask;
+    EXPECT_EQ(eyes | 1u << glow | 1u << Layers::LocalPlayer, 0xffffffffu);
     for (GameObject* bag : ActiveBags()) {
         auto* bagComponent = bag->GetComponent<MoneyBag>();
         ASSERT_NE(bagComponent->potionEffectRenderer, nullptr);
