@@ -9,6 +9,7 @@
 #include "engine/fpc/FirstPersonCamera.h"
 #include "engine/fpc/FirstPersonController.h"
 #include "engine/fpc/FootstepEffects.h"
+#include "engine/level/LevelParser.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace ocels {
 namespace {
@@ -77,6 +80,35 @@ TEST_F(PotionsTest, TheMansionKeepsTwentyBottlesOfTwoColoursWithItsLegendAndTabl
     EXPECT_EQ(names(manager().basicEffects), (std::vector<std::string>{"SprintEffect", "LimitedVisionEffect"}));
     EXPECT_EQ(names(manager().compoundEffects), (std::vector<std::string>{"MoneyBagsVisionEffect", "DrunkEffect",
                                                                           "CloakEffect", "ExtraOcelsEffect"}));
+}
+
+TEST_F(PotionsTest, ALevelWhosePotionTableOrLegendCannotWorkIsRefused) {
+    std::ifstream in(test::kMansionFile);
+    std::stringstream file;
+    file << in.rdbuf();
+    const std::string mansion = file.str();
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"basic=SprintEffect,LimitedVisionEffect", "basic=SprintEffect,Teleport", "unknown potion effect 'Teleport'"},
+        {",ExtraOcelsEffect SprintEffect", " SprintEffect", "compound= needs 4 effects (one per pair of kinds), not 3"},
+        {" CloakEffect=25", "", "CloakEffect=SECONDS is needed"},
+        {" CloakEffect=25", " CloakEffect=-1", "CloakEffect=SECONDS is needed"},
+        {"name=PotionLegend1 tag=Potion1", "name=PotionLegend1 tag=Potion0", "as many signs tagged Potion0 as Potion1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = mansion;
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        LevelData data = LevelParser::ParseText(text, test::kMansionFile);
+        ASSERT_EQ(data.errors.size(), 1u) << data.ErrorText();
+        EXPECT_NE(data.errors[0].message.find(c.message), std::string::npos) << data.errors[0].message;
+    }
+    EXPECT_TRUE(LevelParser::ParseText(mansion, test::kMansionFile).ok());
 }
 
 TEST_F(PotionsTest, EachEffectMarksTheGameWhileItRunsAndUndoesItAtTheEnd) {
