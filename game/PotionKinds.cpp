@@ -97,6 +97,7 @@ PotionEffect& AddEffect(GameObject& manager, const std::string& kind, const Leve
 }
 
 void BuildManager(GameObject& g, const LevelObject& o) {
+    PotionPictures::Register();
     auto& manager = g.AddComponent<PotionEffectManager>();
     std::map<std::string, PotionEffect*> made;
     auto effect = [&](const std::string& kind) {
@@ -167,7 +168,6 @@ const std::vector<std::string>& PotionKinds::EffectNames() {
 }
 
 void PotionKinds::Register() {
-    PotionPictures::Register();
     LevelKinds::Register("Potion", [](GameObject& g, const LevelObject&) { g.AddComponent<Potion>(); });
     LevelKinds::Register("PotionEffectManager", BuildManager);
     LevelKinds::RegisterCheck("potions", CheckLevel);
