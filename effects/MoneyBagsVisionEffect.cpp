@@ -1,6 +1,5 @@
 #include "effects/MoneyBagsVisionEffect.h"
 
-#include "effects/PikselozaFixSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Layers.h"
@@ -25,9 +24,6 @@ void MoneyBagsVisionEffect::Start() {
     const uint32_t glow = 1u << GlowLayer();
     for (Camera* camera : scene().FindObjectsOfType<Camera>(true))
         if (camera != own) camera->cullingMask &= ~glow;
-    // In the pixel mode the glows go into the small picture with the rest.
-    if (auto* pixel = scene().FindObjectOfType<PikselozaFixSettings>(true); pixel && !pixel->moneyBagsCamera)
-        pixel->moneyBagsCamera = own;
 }
 
 Task MoneyBagsVisionEffect::StartEffect() { return Show(true); }

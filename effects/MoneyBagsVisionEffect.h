@@ -1,7 +1,7 @@
 #pragma once
 // The bag-sight potion: a second camera, following the player's, draws every money bag's
 // glow through the walls while it lasts. The glows live on a layer of their own that no
-// other camera draws.
+// other camera draws. In the pixel mode the pixel settings point it at the small picture.
 #include "effects/PotionEffect.h"
 
 namespace ocels {

@@ -11,6 +11,7 @@
 #include "game/DOOREXIT2.h"
 #include "game/ExitDoor.h"
 #include "game/FlowKinds.h"
+#include "game/GameSettings.h"
 #include "game/LevelHud.h"
 #include "game/LevelProperties.h"
 #include "game/MoneyBag.h"
@@ -92,6 +93,10 @@ void GameKinds::Register() {
     LevelKinds::Register("HUD", [](GameObject& g, const LevelObject&) { LevelHud::Build(g); });
     FlowKinds::Register();
     PotionKinds::Register();
+}
+
+void GameKinds::RegisterGameSettings() {
+    LevelKinds::Register("GameSettings", [](GameObject& g, const LevelObject&) { g.AddComponent<GameSettings>(); });
 }
 
 }  // namespace ocels
