@@ -44,6 +44,7 @@ public:
         float sightInterval = 0.1f;    // seconds between two looks around
         float fleeDistance = 11.0f;    // runs from a monster seen closer than this
         float forgetAfter = 3.0f;      // seconds a monster out of sight is still fled from
+        float hideFor = 12.0f;         // seconds it stays behind a refuge's door after the last sighting
         float rememberFor = 25.0f;     // seconds its last place still steers the choice of bags
         float retryAfter = 20.0f;      // seconds before given-up bags are tried again
         float viewInterval = 20.0f;    // seconds between two looks through the monster's eyes
@@ -58,7 +59,7 @@ public:
     // Fills `in` for the coming frame of `scene`, which will last `dt` seconds.
     void Think(Scene& scene, InputState& in, float dt);
 
-    // What it is doing, for logs: "bag", "exit", "flee", "explore", "view", "wait".
+    // What it is doing, for logs: "bag", "exit", "flee", "hide", "explore", "view", "wait".
     const std::string& activity() const { return activity_; }
     int tapsMade() const { return taps_; }
     // Ocels spent on the monster's view.
@@ -106,6 +107,9 @@ private:
     float monsterSeenAt_ = -1e9f;
     float monsterMovedAt_ = -1e9f;  // a monster standing still a while is asleep or lost
     bool fleeing_ = false;
+    std::optional<glm::vec3> flightGoal_;  // where the flight runs to
+    bool refuge_ = false;                   // ... behind a door the monster stops at
+    static constexpr float kKeepGoal = 12.0f;
     // Progress check.
     glm::vec3 checkFrom_{0.0f};
     float checkAt_ = 0.0f;
