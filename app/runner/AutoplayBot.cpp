@@ -17,6 +17,7 @@
 #include "player/PlayerManager.h"
 #include "props/Door.h"
 #include "props/Furniture.h"
+#include "props/Potion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,7 +252,8 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
     }
 
     const bool shut = current && current->GetComponent<Furniture>();
-    const bool pickup = current && (current->CompareTag("MoneyBag") || current->GetComponent<Ocel>());
+    const bool pickup =
+        current && (current->CompareTag("MoneyBag") || current->GetComponent<Ocel>() || current->GetComponent<Potion>());
     const bool keep = ((pickup && Available(*current)) || (shut && HoldsABagShut(*current))) &&
                       !givenUp_.count(current->id());
     if (keep) {
@@ -278,6 +280,10 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
             if (Horizontal(ocel->transform().position(), view.feet) < tuning_.ocelDetour) pickups.push_back(&ocel->gameObject());
     for (auto* f : scene.FindObjectsOfType<Furniture>())
         if (HoldsABagShut(f->gameObject())) pickups.push_back(&f->gameObject());
+    // A potion on the way is worth a sip, whatever it turns out to do.
+    for (Potion* potion : scene.FindObjectsOfType<Potion>())
+        if (Horizontal(potion->transform().position(), view.feet) < tuning_.potionDetour)
+            pickups.push_back(&potion->gameObject());
     for (GameObject* bag : pickups) {
         const bool ready = bag->GetComponent<Furniture>() ? HoldsABagShut(*bag) : Available(*bag);
         if (!ready || givenUp_.count(bag->id())) continue;

@@ -7,7 +7,8 @@
 // drawer or cupboard with a bag shut in it is tapped open first (doors open by themselves
 // as it walks up to them; a wardrobe's door is what its first tap at the bag meets). When
 // the monster is close but out of sight it spends an ocel on the monster's view, stands
-// still while it lasts, and takes what the monster's camera shows as a sighting.
+// still while it lasts, and takes what the monster's camera shows as a sighting. A potion
+// it passes close by, it drinks.
 #include "engine/core/Input.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/nav/NavMeshTypes.h"
@@ -49,6 +50,7 @@ public:
         float viewInterval = 20.0f;    // seconds between two looks through the monster's eyes
         int ocelsWanted = 2;           // below this stock it picks up ocels ...
         float ocelDetour = 6.0f;       // ... that lie within this many metres
+        float potionDetour = 4.0f;     // drinks a potion standing this close
     };
 
     AutoplayBot() = default;
