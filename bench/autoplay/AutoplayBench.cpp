@@ -39,6 +39,21 @@ double Median(std::vector<double> v) {
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// One whole game from the menu loader on `folder`, as a player starts it.
+ocels::AutoplayReport PlayOne(const std::filesystem::path& folder, uint64_t seed, const ocels::RunOptions& selection,
+                              float maxSeconds) {
+    using namespace ocels;
+    GlobalState::ResetForTests();
+    Engine engine;
+    GameBoot boot({folder.string(), seed, true});
+    engine.LoadSceneNow(GameBoot::kFirstScene);
+    Autoplay::Options options;
+    options.seed = seed;
+    options.maxGameSeconds = maxSeconds;
+    std::ostringstream errors;
+    return Autoplay::Play(engine, options, [&] { ApplySelection(selection, errors); });
+}
+
 // Resident memory of this process, in MiB.
 double ResidentMiB() {
     std::ifstream statm("/proc/self/statm");
@@ -75,19 +90,7 @@ int Soak(int games, float maxSeconds, uint64_t firstSeed) {
         selection.mode = modes[(static_cast<size_t>(i) / monsters.size()) % modes.size()];
         selection.difficulty =
             difficulties[(static_cast<size_t>(i) / (monsters.size() * modes.size())) % difficulties.size()];
-        GlobalState::ResetForTests();
-        AutoplayReport r;
-        {
-            Engine engine;
-            const uint64_t seed = firstSeed + static_cast<uint64_t>(i);
-            GameBoot boot({data.path().string(), seed, true});
-            engine.LoadSceneNow(GameBoot::kFirstScene);
-            Autoplay::Options options;
-            options.seed = seed;
-            options.maxGameSeconds = maxSeconds;
-            std::ostringstream errors;
-            r = Autoplay::Play(engine, options, [&] { ApplySelection(selection, errors); });
-        }
+        const AutoplayReport r = PlayOne(data.path(), firstSeed + static_cast<uint64_t>(i), selection, maxSeconds);
         ++outcomes[r.outcome];
         if (r.outcome == "unfinished") ++unfinished;
         if (r.coinsBefore != lastAfter) ++jumps;
@@ -150,15 +153,8 @@ int main(int argc, char** argv) {
     int won = 0, died = 0, other = 0;
     for (int i = 0; i < games; ++i) {
         test::TempDir data("ocels-bench-autoplay");
-        GlobalState::ResetForTests();
-        Engine engine;
-        const uint64_t seed = firstSeed + static_cast<uint64_t>(i);
-        GameBoot boot({data.path().string(), seed, true});
-        engine.LoadSceneNow(GameBoot::kFirstScene);
-        Autoplay::Options options;
-        options.seed = seed;
-        std::ostringstream errors;
-        AutoplayReport r = Autoplay::Play(engine, options, [&] { ApplySelection(selection, errors); });
+        const AutoplayReport r = PlayOne(data.path(), firstSeed + static_cast<uint64_t>(i), selection,
+                                         Autoplay::Options{}.maxGameSeconds);
         std::cout << r.ToJson().dump() << "\n";
         (r.outcome == "won" ? won : r.outcome == "died" ? died : other)++;
         if (r.gameTime > 0) {

@@ -65,6 +65,8 @@ TEST_F(RunnerLimits, NumbersOutOfRangeInAScriptStopAtTheirLine) {
         {"frames -1", "is not a frame count"},
         {"frames 2.5", "is not a frame count"},
         {"expect-ocels 1e10", "expect-ocels takes a whole number"},
+        {"expect-bags 1e10", "expect-bags takes a whole number"},
+        {"expect-potions 1e10", "expect-potions takes a count"},
         {"post WIN 1e10", "is not a whole number"},
         {"post WIN 3000000000", "is not a whole number"},
         {"wait 1e30", "is not a number of seconds"},
