@@ -119,8 +119,9 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     Random::InitState(options.seed);
     impl_->prefs = PrefsDatabase::Open(DataFolder::Path());
     impl_->prefs->Install();
-    // Told once, at the start, when this run's progress cannot be kept.
-    if (!impl_->prefs->notice().empty()) Toast::Show(impl_->prefs->notice());
+    // Told once, at the start, when this run's progress cannot be kept, and once when coins
+    // could not be stored.
+    impl_->prefs->OnNotice([](const std::string& text) { Toast::Show(text); });
     impl_->analytics = std::make_unique<RecordingAnalytics>();
     AnalyticsService::SetCurrent(impl_->analytics.get());
     s_analytics = impl_->analytics.get();

@@ -169,7 +169,9 @@ int main(int argc, char** argv) {
                 std::uniform_int_distribution<int>(0, static_cast<int>(gameSeconds * 1000))(rng));
         } else {
             const Fault& f = faults[std::uniform_int_distribution<size_t>(0, std::size(faults) - 1)(rng)];
-            const int when = std::uniform_int_distribution<int>(1, 60)(rng);
+            // Loading the program's libraries takes the first few dozen opens: those are not the game's.
+            const bool opens = std::string(f.calls) == "openat";
+            const int when = std::uniform_int_distribution<int>(opens ? 80 : 1, opens ? 240 : 60)(rng);
             fault = std::string(f.calls) + ":" + f.error + " at call " + std::to_string(when);
             argvRound.insert(argvRound.begin(),
                              {strace, "-f", "-qq", "-o", straceLog.string(), "-e", std::string("trace=") + f.calls,

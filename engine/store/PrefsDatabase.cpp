@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -131,6 +132,8 @@ private:
         bool trusted = false;
     };
     Row ReadRow(std::string_view key);
+    // Update's read, change and write as one transaction on the file.
+    std::optional<PrefValue> UpdateStored(std::string_view key, const Change& change);
     std::optional<PrefValue> StoredValue(std::string_view key);
     // Binds and runs the insert of (key, value[, signature]).
     int Write(std::string_view key, const PrefValue& value);
@@ -163,6 +166,11 @@ struct PrefsDatabase::Impl {
     SqliteTable plain{*this, "prefs", false};
     SqliteTable secure{*this, "secure", true};
     std::string notice;
+    bool toldLostWrite = false;
+    std::function<void(const std::string&)> show;
+    void Show(const std::string& text) {
+        if (show) show(text);
+    }
 
     ~Impl() { Close(); }
 
@@ -339,6 +347,21 @@ std::optional<PrefValue> SqliteTable::Update(std::string_view key, const Change&
         if (next) overlay_->values.insert_or_assign(std::string(key), *next);
         return std::nullopt;
     }
+    bool declined = false;
+    auto stored = UpdateStored(key, [&](const std::optional<PrefValue>& current) {
+        auto next = change(current);
+        declined = !next;
+        return next;
+    });
+    // A protected value (the coins) that could not be stored is the player's to know.
+    if (!stored && !declined && signed_ && !owner_.toldLostWrite) {
+        owner_.toldLostWrite = true;
+        owner_.Show("Your coins could not be saved just now (the disk may be full or failing).");
+    }
+    return stored;
+}
+
+std::optional<PrefValue> SqliteTable::UpdateStored(std::string_view key, const Change& change) {
     // A transaction that finds the file damaged is tried once more on the fresh database.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!get_) return std::nullopt;
@@ -633,5 +656,10 @@ const std::filesystem::path& PrefsDatabase::file() const { return impl_->file; }
 bool PrefsDatabase::inMemory() const { return impl_->memory; }
 bool PrefsDatabase::keepsProtectedInMemory() const { return impl_->secure.keptInMemory(); }
 const std::string& PrefsDatabase::notice() const { return impl_->notice; }
+
+void PrefsDatabase::OnNotice(std::function<void(const std::string&)> show) {
+    impl_->show = std::move(show);
+    if (!impl_->notice.empty()) impl_->Show(impl_->notice);
+}
 
 }  // namespace ocels

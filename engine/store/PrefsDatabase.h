@@ -12,6 +12,7 @@
 #include "engine/store/PrefsBackend.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ public:
     bool keepsProtectedInMemory() const;
     // What the player should be told once about this run's progress; empty when all is well.
     const std::string& notice() const;
+    // Shows the notice through `show` now (when there is one), and later the first protected
+    // value of the run that could not be stored.
+    void OnNotice(std::function<void(const std::string&)> show);
 
     struct Impl;
 
