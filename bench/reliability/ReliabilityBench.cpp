@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
 
     long long lost = 0, lastBalance = 0;
     int corruptions = 0, resets = 0, killedGames = 0, finished = 0, crashes = 0, hangs = 0, injected = 0;
-    int seenDamaged = 0;
+    int seenDamaged = 0, notStarted = 0;
     for (int round = 0; round < rounds; ++round) {
         std::vector<std::string> argvRound = game;
         argvRound.push_back("--seed");
@@ -180,7 +180,10 @@ int main(int argc, char** argv) {
         }
         Child c = Run(argvRound, killAfter, std::chrono::seconds(120));
         const bool signalled = WIFSIGNALED(c.status);
-        if (c.killed) ++killedGames;
+        // 127: the program could not be started at all (missing, or being rebuilt).
+        const bool started = signalled || WEXITSTATUS(c.status) != 127;
+        if (!started) ++notStarted;
+        else if (c.killed) ++killedGames;
         else if (c.hung) ++hangs;
         else if (signalled) ++crashes;
         else ++finished;
@@ -221,8 +224,8 @@ int main(int argc, char** argv) {
     nlohmann::json summary{{"mode", mode},          {"rounds", rounds},         {"seed", seed},
                            {"killed", killedGames}, {"finished", finished},     {"crashes", crashes},
                            {"hangs", hangs},        {"corruptions", corruptions}, {"resets", resets},
-                           {"coinsLost", lost},     {"balance", lastBalance}};
+                           {"coinsLost", lost},     {"balance", lastBalance}, {"notStarted", notStarted}};
     if (mode == "faults") summary["faultsInjected"] = injected;
     std::cout << summary.dump() << "\n";
-    return corruptions == 0 && lost == 0 && crashes == 0 && hangs == 0 ? 0 : 1;
+    return corruptions == 0 && lost == 0 && crashes == 0 && hangs == 0 && notStarted == 0 ? 0 : 1;
 }
