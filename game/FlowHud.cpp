@@ -8,6 +8,7 @@
 #include "game/HideWhenEnemyVision.h"
 #include "game/HideWhenGamePaused.h"
 #include "game/LevelHud.h"
+#include "game/MeatButton.h"
 #include "game/OcelButton.h"
 #include "game/OcelHighlightHandler.h"
 #include "game/OcelsCounterLabel.h"
@@ -166,6 +167,7 @@ void FlowHud::Build(GameObject& root) {
         hud = &B::AddCanvas(scene, "FlowHudCanvas", 11);
     }
     BuildOcelButton(*hud);
+    MeatButton::AddTo(*hud);
 
     Button& cancel = AddButton(*hud, kVisionCancel, {810, 930, 300, 90}, Localization::Get("Back"), "C");
     cancel.AddListener([] { Vision::Instance().TurnOffVision(); });

@@ -126,6 +126,7 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
         }
         fleeing_ = true;
         PressSprint(scene);
+        sense_.MaybeThrowMeat(scene, view.feet, now);
         if (!FollowPath(view, in, dt)) lastPlan_ = -1e9f;
         CheckStuck(view, now, true);
         return;
@@ -200,6 +201,7 @@ void AutoplayBot::LookForMonsters(Scene& scene, const View& view, float now) {
             }
         }
         if (!seen) continue;
+        sense_.Saw(scene, *monster);
         // Whether it moved lately tells a hunter from a sleeper (a hunter pauses to look round).
         if (!monster_ || now - monsterSeenAt_ > 1.0f || Horizontal(*monster_, at) > 0.05f) monsterMovedAt_ = now;
         monster_ = at;
@@ -242,7 +244,8 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
     }
 
     const bool shut = current && current->GetComponent<Furniture>();
-    const bool pickup = current && (current->CompareTag("MoneyBag") || current->GetComponent<Ocel>());
+    const bool pickup =
+        current && (current->CompareTag("MoneyBag") || current->GetComponent<Ocel>() || BotMonsterSense::IsPickup(*current));
     const bool keep = ((pickup && Available(*current)) || (shut && HoldsABagShut(*current))) &&
                       !givenUp_.count(current->id());
     if (keep) {
@@ -269,6 +272,7 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
             if (Horizontal(ocel->transform().position(), view.feet) < tuning_.ocelDetour) pickups.push_back(&ocel->gameObject());
     for (auto* f : scene.FindObjectsOfType<Furniture>())
         if (HoldsABagShut(f->gameObject())) pickups.push_back(&f->gameObject());
+    sense_.AddPickups(scene, view.feet, pickups);
     for (GameObject* bag : pickups) {
         const bool ready = bag->GetComponent<Furniture>() ? HoldsABagShut(*bag) : Available(*bag);
         if (!ready || givenUp_.count(bag->id())) continue;
@@ -279,6 +283,7 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
         float cost = trial.Length() + 2.0f * std::abs(to.position.y - view.feet.y);
         if (monster_ && now - monsterSeenAt_ < tuning_.rememberFor)
             cost += std::max(0.0f, 12.0f - Clearance(trial, *monster_, 30.0f)) * 4.0f;
+        cost += sense_.PathPenalty(trial);
         if (cost < bestCost) {
             bestCost = cost;
             best = bag;
@@ -360,7 +365,7 @@ void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
             theirs.status == NavMeshPathStatus::PathComplete)
             theirsLength = theirs.Length();
         const float lead = theirsLength - mine;
-        const float score = lead + std::min(clearance, 6.0f) - 0.05f * mine;
+        const float score = lead + std::min(clearance, 6.0f) - 0.05f * mine - sense_.PathPenalty(trial);
         if (score > bestScore) {
             bestScore = score;
             best = trial;

@@ -8,6 +8,7 @@
 // as it walks up to them; a wardrobe's door is what its first tap at the bag meets). When
 // the monster is close but out of sight it spends an ocel on the monster's view, stands
 // still while it lasts, and takes what the monster's camera shows as a sighting.
+#include "app/runner/BotMonsterSense.h"
 #include "engine/core/Input.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/nav/NavMeshTypes.h"
@@ -63,6 +64,7 @@ public:
     int viewsUsed() const { return views_; }
     // Targets it gave up on (out of reach, behind a locked door).
     size_t givenUp() const { return givenUp_.size(); }
+    const BotMonsterSense& sense() const { return sense_; }
 
 private:
     struct View {
@@ -113,6 +115,8 @@ private:
     int views_ = 0;
     float lastView_ = -1e9f;
     size_t exploreIndex_ = 0;
+    // Meat, portals and pumpkins.
+    BotMonsterSense sense_;
 };
 
 }  // namespace ocels
