@@ -124,8 +124,13 @@ void BuildMonster(GameObject& g, const LevelObject& o, const MonsterKind& kind) 
     auto& settings = view.AddComponent<EnemyCameraSettings>();
     settings.cam = &enemyCamera;
     settings.shift = FloatProperty(o, "shift").value_or(kind.enemy == Enemy::Charlie ? 0.5f : 0.0f);
-    GameObject& overlay = Child(g, "OverlayCamera", {0.0f, eyes, 0.0f});
+    // The kill's overlay follows the player's camera, not the monster: as a child of the
+    // monster it would stand inside the body it is meant to show, and leave it out.
+    GameObject& overlay = g.scene().CreateObject(g.name + " OverlayCamera");
+    overlay.layer = g.layer;
+    overlay.transform.SetPosition(g.transform.position() + glm::vec3(0.0f, eyes, 0.0f));
     Camera& overlayCamera = AddCamera(overlay, 1.0f);
+    overlayCamera.clearFlags = CameraClearFlags::Depth;  // over the view, not in place of it
 
     EnemyParent& monster = MonsterBehaviours::AddTo(g, kind.behaviour);
     monster.raycastOrigin = &origin.transform;

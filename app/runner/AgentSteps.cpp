@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/fpc/FirstPersonCamera.h"
 #include "engine/fpc/FirstPersonController.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Shader.h"
 #include "game/Score.h"
 #include "monsters/CharlieManager.h"
@@ -67,6 +68,18 @@ std::optional<std::string> waitTravel(Step s, StepContext& c) {
         c.runFrames(1);
     }
     return "after " + s.args[1] + " s the portal walker is not " + phase;
+}
+
+std::optional<std::string> placeMonster(Step s, StepContext& c) {
+    glm::vec3 at;
+    if (!ParseFloat(s.args[0], at.x) || !ParseFloat(s.args[1], at.y) || !ParseFloat(s.args[2], at.z))
+        return "place-monster takes three numbers";
+    Scene* scene = c.engine.activeScene();
+    GameObject* o = s.args.size() > 3 && scene ? scene->FindIncludingInactive(s.args[3]) : nullptr;
+    EnemyParent* m = o ? o->GetComponent<EnemyParent>() : EnemyManager::Instance().CurrentEnemy();
+    if (!m || !m->agent) return "there is no such monster";
+    m->agent->Warp(at);
+    return std::nullopt;
 }
 
 std::optional<std::string> face(Step s, StepContext& c) {
@@ -201,6 +214,7 @@ nlohmann::json AgentsSection(Engine& engine) {
 void RegisterAgentSteps() {
     ScenarioSteps::Register("wait-travel", {"wait-travel into|out|done SECONDS [NAME]", 2, 3, waitTravel});
     ScenarioSteps::Register("face", {"face NAME", 1, 1, face});
+    ScenarioSteps::Register("place-monster", {"place-monster X Y Z [NAME]", 3, 4, placeMonster});
     ScenarioSteps::Register("wait-near", {"wait-near NAME METRES SECONDS", 3, 3, waitNear});
     ScenarioSteps::Register("wait-pumpkin", {"wait-pumpkin STATE SECONDS NAME", 3, 3, waitPumpkin});
     ScenarioSteps::Register("keep-near", {"keep-near NAME STATE SECONDS", 3, 3, keepNear});

@@ -5,6 +5,7 @@
 //   wait-travel into|out|done SECONDS [NAME]   play until the portal walker goes into a
 //                                              portal, comes out of one, or stands out again
 //   face NAME                                  turn the player to the named object
+//   place-monster X Y Z [NAME]                 put the monster's agent there at once (warp)
 //   wait-near NAME METRES SECONDS              play until the named object is that close to the player, on its level
 //   wait-pumpkin STATE SECONDS NAME            play until the pumpkin is in STATE
 //   keep-near NAME STATE SECONDS               stand by the named pumpkin each frame (1 m
