@@ -2,7 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "effects/PikselozaFixSettings.h"
+#include "engine/core/Scene.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,6 +17,8 @@
 #include "game/LevelProperties.h"
 #include "game/MoneyBag.h"
 #include "game/MoneyBagsManager.h"
+#include "monsters/CopyPlayerCameraTransform.h"
+#include "services/LevelLoadedCustomEvent.h"
 
 #include <optional>
 #include <string_view>
@@ -61,9 +67,26 @@ void BuildExitDoor(GameObject& g, const LevelObject& o) {
     door.prison = prison == "true";
 }
 
+// The camera of the bags-vision potion: it follows the player's view and, once the potion
+// switches it on, draws the pickups over the picture. In the pixel mode it joins the small
+// picture like the other cameras.
+void BuildBagsVisionCamera(GameObject& g, const LevelObject&) {
+    Camera& camera = g.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::Depth;
+    camera.cullingMask = 1u << Layers::Interactable;
+    camera.depth = 1.0f;
+    camera.SetEnabled(false);
+    g.AddComponent<CopyPlayerCameraTransform>();
+    for (PikselozaFixSettings* pixel : g.scene().FindObjectsOfType<PikselozaFixSettings>(true))
+        pixel->moneyBagsCamera = &camera;
+}
+
 }  // namespace
 
 void GameKinds::Register() {
+    LevelKinds::Register(kBagsVisionCamera, BuildBagsVisionCamera);
+    LevelKinds::Register("LevelLoadedCustomEvent",
+                         [](GameObject& g, const LevelObject&) { g.AddComponent<LevelLoadedCustomEvent>(); });
     LevelKinds::Register("MoneyBag", BuildMoneyBag);
     LevelKinds::Register("MoneyBagsManager", BuildManager);
     LevelKinds::Register("ExitDoor", BuildExitDoor);

@@ -1,6 +1,7 @@
 #pragma once
 // The placed objects of level files that this folder brings to life: the bags and their
-// manager, the exits, the HUD, and the ocels, monster view and pause (FlowKinds).
+// manager, the exits, the HUD, the bags-vision camera, and the ocels, monster view and
+// pause (FlowKinds).
 // Registered once at start-up.
 namespace ocels {
 
@@ -8,7 +9,11 @@ class GameKinds {
 public:
     GameKinds() = delete;
 
-    // Registers "MoneyBag", "MoneyBagsManager", "ExitDoor", "DOOREXIT2", "HUD" and FlowKinds'.
+    // The bags-vision camera's kind; place it after the level's PixelCamera, which it joins.
+    static constexpr const char* kBagsVisionCamera = "BagsVisionCamera";
+
+    // Registers "MoneyBag", "MoneyBagsManager", "ExitDoor", "DOOREXIT2", "HUD",
+    // kBagsVisionCamera and FlowKinds'.
     static void Register();
 };
 
