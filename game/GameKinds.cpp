@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "effects/PikselozaFixSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/level/LevelKinds.h"
 #include "engine/physics/Layers.h"
@@ -13,11 +12,14 @@
 #include "game/DOOREXIT2.h"
 #include "game/ExitDoor.h"
 #include "game/FlowKinds.h"
+#include "game/GameSettings.h"
 #include "game/LevelHud.h"
 #include "game/LevelProperties.h"
 #include "game/MoneyBag.h"
 #include "game/MoneyBagsManager.h"
 #include "monsters/CopyPlayerCameraTransform.h"
+#include "monsters/PikselozaFixSettings.h"
+#include "rules/MKCleaner.h"
 #include "services/LevelLoadedCustomEvent.h"
 
 #include <optional>
@@ -85,6 +87,7 @@ void BuildBagsVisionCamera(GameObject& g, const LevelObject&) {
 
 void GameKinds::Register() {
     LevelKinds::Register(kBagsVisionCamera, BuildBagsVisionCamera);
+    LevelKinds::Register("MKCleaner", [](GameObject& g, const LevelObject&) { g.AddComponent<MKCleaner>(); });
     LevelKinds::Register("LevelLoadedCustomEvent",
                          [](GameObject& g, const LevelObject&) { g.AddComponent<LevelLoadedCustomEvent>(); });
     LevelKinds::Register("MoneyBag", BuildMoneyBag);
@@ -93,6 +96,10 @@ void GameKinds::Register() {
     LevelKinds::Register("DOOREXIT2", [](GameObject& g, const LevelObject&) { g.AddComponent<DOOREXIT2>(); });
     LevelKinds::Register("HUD", [](GameObject& g, const LevelObject&) { LevelHud::Build(g); });
     FlowKinds::Register();
+}
+
+void GameKinds::RegisterGameSettings() {
+    LevelKinds::Register("GameSettings", [](GameObject& g, const LevelObject&) { g.AddComponent<GameSettings>(); });
 }
 
 }  // namespace ocels

@@ -1,11 +1,11 @@
 #include "game/GameMenus.h"
 
-#include "economy/AdsInitializer.h"
 #include "economy/AdsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
+#include "game/AdsInitializer.h"
 #include "game/LoadQuitScene.h"
 #include "game/LoadScene.h"
 #include "game/Quit.h"

@@ -1,16 +1,16 @@
 #include "game/SprintHud.h"
 
-#include "economy/AdsInitializer.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
+#include "game/AdsInitializer.h"
 #include "game/PauseManager.h"
+#include "game/SprintManager.h"
 #include "menus/ScreenBuilder.h"
 #include "player/ShakeCamera.h"
 #include "player/SprintAnimatorHandler.h"
-#include "player/SprintManager.h"
 
 namespace ocels {
 

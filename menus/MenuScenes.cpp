@@ -14,7 +14,7 @@
 #include "menus/RewardedOffers.h"
 #include "menus/SceneBasics.h"
 #include "menus/ScreenBuilder.h"
-#include "rules/SetDifficulty.h"
+#include "menus/SetDifficulty.h"
 
 #include <array>
 #include <map>

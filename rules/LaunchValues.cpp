@@ -1,8 +1,8 @@
 #include "rules/LaunchValues.h"
 
 #include "engine/store/PlayerPrefs.h"
+#include "rules/EncryptedValuesManager.h"
 #include "rules/GlobalState.h"
-#include "storage/EncryptedValuesManager.h"
 #include "storage/StoredKeys.h"
 
 namespace ocels {

@@ -1,4 +1,4 @@
-#include "economy/AdsInitializer.h"
+#include "game/AdsInitializer.h"
 
 #include "economy/CoinsManager.h"
 #include "economy/RewardSeams.h"
@@ -8,7 +8,7 @@
 #include "engine/core/Widgets.h"
 #include "game/PauseManager.h"
 #include "game/ReviveManager.h"
-#include "player/SprintManager.h"
+#include "game/SprintManager.h"
 
 namespace ocels {
 

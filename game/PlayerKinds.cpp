@@ -1,7 +1,7 @@
-#include "player/PlayerKinds.h"
+#include "game/PlayerKinds.h"
 
+#include "content/FirstPersonRig.h"
 #include "engine/core/Scene.h"
-#include "engine/fpc/FirstPersonRig.h"
 #include "engine/level/LevelKinds.h"
 #include "props/InteractionManager.h"
 
