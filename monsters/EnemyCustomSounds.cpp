@@ -24,7 +24,9 @@ void EnemyCustomSounds::OnEnable() {
 }
 
 void EnemyCustomSounds::Update() {
-    if (GlobalState::enemy != Enemy::Custom || !isActive || !enemyT) return;
+    // The selection was read when it came on: 0.1 s into the game the level writes Rizuzi
+    // over it, and the player's voice must go on all the same.
+    if (!setUp_ || !isActive || !enemyT) return;
     EnemySounds::Speak(*enemyT, playerT, soundGroupName, interval, lastMonsterSoundStart, lastBreathSoundStart);
 }
 
