@@ -1,11 +1,10 @@
 #include "game/GameKinds.h"
 
+#include "effects/MoneyBagsVisionEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/level/LevelKinds.h"
 #include "engine/physics/Layers.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,8 +16,7 @@
 #include "game/LevelProperties.h"
 #include "game/MoneyBag.h"
 #include "game/MoneyBagsManager.h"
-#include "monsters/CopyPlayerCameraTransform.h"
-#include "monsters/PikselozaFixSettings.h"
+#include "game/PotionKinds.h"
 #include "rules/MKCleaner.h"
 #include "services/LevelLoadedCustomEvent.h"
 
@@ -47,9 +45,27 @@ GameObject& AddTreats(GameObject& bag) {
     return treats;
 }
 
+// The bag's glow for the bag-sight potion: its own shape on a layer only that potion's
+// camera draws, so it shows through walls while the potion lasts.
+MeshRenderer* AddGlow(GameObject& bag) {
+    auto* shape = bag.GetComponent<MeshFilter>();
+    if (!shape || !shape->mesh) return nullptr;
+    static const std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>();
+        m->name = "BagGlow";
+        m->color = {1.0f, 0.85f, 0.3f, 1.0f};
+        return m;
+    }();
+    GameObject& glow = bag.scene().CreateObject("BagGlow", &bag.transform);
+    glow.layer = MoneyBagsVisionEffect::GlowLayer();
+    glow.AddComponent<MeshFilter>(shape->mesh);
+    return &glow.AddComponent<MeshRenderer>(material);
+}
+
 void BuildMoneyBag(GameObject& g, const LevelObject& o) {
     MoneyBag& bag = g.AddComponent<MoneyBag>();
     bag.meshRenderer = g.GetComponent<MeshRenderer>();
+    bag.potionEffectRenderer = AddGlow(g);
     bag.treats = &AddTreats(g);
     if (auto id = LevelProperties::Int(o, "moneyBagId")) bag.moneyBagId = *id;
 }
@@ -69,24 +85,9 @@ void BuildExitDoor(GameObject& g, const LevelObject& o) {
     door.prison = prison == "true";
 }
 
-// The camera of the bags-vision potion: it follows the player's view and, once the potion
-// switches it on, draws the pickups over the picture. In the pixel mode it joins the small
-// picture like the other cameras.
-void BuildBagsVisionCamera(GameObject& g, const LevelObject&) {
-    Camera& camera = g.AddComponent<Camera>();
-    camera.clearFlags = CameraClearFlags::Depth;
-    camera.cullingMask = 1u << Layers::Interactable;
-    camera.depth = 1.0f;
-    camera.SetEnabled(false);
-    g.AddComponent<CopyPlayerCameraTransform>();
-    for (PikselozaFixSettings* pixel : g.scene().FindObjectsOfType<PikselozaFixSettings>(true))
-        pixel->moneyBagsCamera = &camera;
-}
-
 }  // namespace
 
 void GameKinds::Register() {
-    LevelKinds::Register(kBagsVisionCamera, BuildBagsVisionCamera);
     LevelKinds::Register("MKCleaner", [](GameObject& g, const LevelObject&) { g.AddComponent<MKCleaner>(); });
     LevelKinds::Register("LevelLoadedCustomEvent",
                          [](GameObject& g, const LevelObject&) { g.AddComponent<LevelLoadedCustomEvent>(); });
@@ -96,6 +97,7 @@ void GameKinds::Register() {
     LevelKinds::Register("DOOREXIT2", [](GameObject& g, const LevelObject&) { g.AddComponent<DOOREXIT2>(); });
     LevelKinds::Register("HUD", [](GameObject& g, const LevelObject&) { LevelHud::Build(g); });
     FlowKinds::Register();
+    PotionKinds::Register();
 }
 
 void GameKinds::RegisterGameSettings() {

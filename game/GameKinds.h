@@ -1,7 +1,6 @@
 #pragma once
 // The placed objects of level files that this folder brings to life: the bags and their
-// manager, the exits, the HUD, the bags-vision camera, and the ocels, monster view and
-// pause (FlowKinds).
+// manager, the exits, the HUD, and the ocels, monster view and pause (FlowKinds).
 // Registered once at start-up.
 namespace ocels {
 
@@ -9,11 +8,8 @@ class GameKinds {
 public:
     GameKinds() = delete;
 
-    // The bags-vision camera's kind; place it after the level's PixelCamera, which it joins.
-    static constexpr const char* kBagsVisionCamera = "BagsVisionCamera";
-
-    // Registers "MoneyBag", "MoneyBagsManager", "ExitDoor", "DOOREXIT2", "HUD",
-    // kBagsVisionCamera and FlowKinds'.
+    // Registers "MoneyBag", "MoneyBagsManager", "ExitDoor", "DOOREXIT2", "HUD", the scenes'
+    // "LevelLoadedCustomEvent" and "MKCleaner", and FlowKinds' and PotionKinds'.
     static void Register();
     // Registers "GameSettings", which prepares each game a player starts. Apart from
     // Register(): the level tests build levels without it and prepare the game themselves.

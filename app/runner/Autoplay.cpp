@@ -56,7 +56,8 @@ nlohmann::json AutoplayReport::ToJson() const {
                      {"loadFrames", loadFrames},
                      {"loadWallSeconds", loadWallSeconds},
                      {"taps", taps},
-                     {"givenUp", givenUp}};
+                     {"givenUp", givenUp},
+                     {"potions", potions}};
     if (!error.empty()) j["error"] = error;
     return j;
 }
@@ -95,6 +96,7 @@ AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std:
         died = true;
     }));
     Subscription onWin(MessageBus::AddListener(Messages::WIN, [&] { won = true; }));
+    Subscription onPotion(MessageBus::AddListener<int>(Messages::POTION_CONSUMED, [&](int) { ++r.potions; }));
 
     Scene* level = engine.activeScene();
     AutoplayBot bot;

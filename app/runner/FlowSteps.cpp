@@ -5,9 +5,11 @@
 #include "engine/core/Widgets.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/platform/PlaceholderVideo.h"
+#include "game/MoneyBagsManager.h"
 #include "game/OcelsManager.h"
 #include "game/PauseManager.h"
 #include "game/Vision.h"
+#include "rules/GlobalState.h"
 
 #include <cmath>
 #include <memory>
@@ -91,6 +93,15 @@ Result expectOcels(Step s, StepContext& c) {
     return std::nullopt;
 }
 
+Result expectBags(Step s, StepContext& c) {
+    float n;
+    if (!ParseFloat(s.args[0], n) || n != std::floor(n)) return "expect-bags takes a whole number";
+    if (!Find<MoneyBagsManager>(c)) return "the scene has no bags to find";
+    if (GlobalState::collectedBags != static_cast<int>(n))
+        return "expected " + s.args[0] + " bags found but the player has found " + std::to_string(GlobalState::collectedBags);
+    return std::nullopt;
+}
+
 Result expectPaused(Step s, StepContext& c) {
     auto yes = Switch(s.args[0], "yes", "no");
     if (!yes) return "expect-paused takes yes or no";
@@ -110,6 +121,7 @@ void RegisterFlowSteps() {
     ScenarioSteps::Register("expect-view", {"expect-view on|off", 1, 1, expectView});
     ScenarioSteps::Register("expect-ocels", {"expect-ocels N", 1, 1, expectOcels});
     ScenarioSteps::Register("expect-paused", {"expect-paused yes|no", 1, 1, expectPaused});
+    ScenarioSteps::Register("expect-bags", {"expect-bags N", 1, 1, expectBags});
 }
 
 }  // namespace ocels

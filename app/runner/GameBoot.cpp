@@ -4,6 +4,7 @@
 #include "app/runner/GameStart.h"
 #include "app/runner/MonsterSteps.h"
 #include "app/runner/PlayerSteps.h"
+#include "app/runner/PotionSteps.h"
 #include "app/runner/PropSteps.h"
 #include "app/runner/ScenarioRunner.h"
 #include "effects/EffectsKinds.h"
@@ -88,6 +89,7 @@ void registerSteps() {
     RegisterPlayerSteps();
     RegisterPropSteps();
     RegisterFlowSteps();
+    RegisterPotionSteps();
 }
 
 // Events go to the data folder's log, and are kept for the dump of this run.

@@ -39,6 +39,9 @@ const std::map<std::string, std::string> kUnplacedKinds = {
     {"Lift", "a lift needs a shaft through three floors; the Mansion has its stairs and no shaft, and the "
              "level with the lift (a hospital) is not built yet"},
     {"Negatoscope", "an X-ray viewer belongs in a hospital, which is not built yet"},
+    {"DoorDouble", "the Mansion's wide doorways stand open for the monster to search the rooms behind"},
+    {"QAParking_Door", "it slides open for the player only: the Mansion leaves its openings to the monster, and "
+                       "the levels with sliding doors are not built yet"},
 };
 
 // Components of the game folders deliberately in no scene a real game builds.
@@ -46,13 +49,14 @@ const std::map<std::string, std::string> kUnplacedComponents = {
     {"spawner", "a test aid: a grid of monsters for test scenes"},
     {"Lift", "see the level kind"},
     {"Negatoscope", "see the level kind"},
+    {"QAParking_Door", "see the level kind"},
+    {"DoorDouble", "see the level kind"},
     {"TutorialInteractionCollider", "the tutorial is not built yet"},
     {"StoreButtonBuyWithCoins", "the store window is not built yet"},
     {"DestroyRenderTexture", "no scene keeps a render texture of its own yet (the pixel camera releases its own)"},
     {"OptionsBrightness", "the options window, where its slider sits, is not built yet"},
     {"ReplacementShader", "special cameras set their brightness themselves until the options window exists"},
     {"PlayerStateManager", "nothing pauses the controller through it: the pause goes through PauseManager"},
-    {"ExtraOcelsEffect", "made by the potion manager with the other potion effects"},
     {"PotionEffect", "the base of the potion effects"},
     {"EnemyParent", "the base of the monsters' behaviours"},
     {"Furniture", "the base of drawers, cupboards, suitcases and wardrobes"},

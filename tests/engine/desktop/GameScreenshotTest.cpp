@@ -53,26 +53,30 @@ Picture Load(const char* path) {
     return p;
 }
 
-// The share of the 16 x 16 blocks (counted from the top-left) in the picture's open middle
-// (clear of the HUD's corners and of the crosshair's block) whose pixels are all one colour,
-// give or take 4 in a channel (the screen's dithering).
-double UniformBlockShare(const Picture& p) {
-    constexpr int kTolerance = 4;
-    int uniform = 0, blocks = 0;
-    for (int by = p.h / 3 / 16; by < p.h * 7 / 8 / 16; ++by)
-        for (int bx = p.w / 8 / 16; bx < p.w * 3 / 4 / 16; ++bx) {
-            if (std::abs(bx * 16 + 8 - p.w / 2) < 24 && std::abs(by * 16 + 8 - p.h / 2) < 24) continue;
-            const unsigned char* first = p.at(bx * 16, by * 16);
-            bool same = true;
-            for (int y = 0; y < 16 && same; ++y)
-                for (int x = 0; x < 16 && same; ++x) {
-                    const unsigned char* q = p.at(bx * 16 + x, by * 16 + y);
-                    for (int c = 0; c < 3; ++c) same = same && std::abs(q[c] - first[c]) <= kTolerance;
-                }
-            uniform += same;
-            ++blocks;
+// Of the hard steps between neighbouring pixels (a channel changing by more than 8) in the
+// picture's open middle, clear of the HUD's corners and of the crosshair, the share that
+// falls on the lines of a 16 x 16 grid counted from the top-left. A picture of 16-pixel
+// blocks has its steps there and nowhere else; a sharp picture has one in 16 there.
+double StepsOnTheGrid(const Picture& p) {
+    long onGrid = 0, steps = 0;
+    auto step = [](const unsigned char* a, const unsigned char* b) {
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(a[c] - b[c]) > 8) return true;
+        return false;
+    };
+    for (int y = p.h / 3; y < p.h * 7 / 8; ++y)
+        for (int x = p.w / 8; x < p.w * 3 / 4; ++x) {
+            if (std::abs(x - p.w / 2) < 24 && std::abs(y - p.h / 2) < 24) continue;
+            if (step(p.at(x - 1, y), p.at(x, y))) {
+                ++steps;
+                onGrid += x % 16 == 0;
+            }
+            if (step(p.at(x, y - 1), p.at(x, y))) {
+                ++steps;
+                onGrid += y % 16 == 0;
+            }
         }
-    return blocks ? double(uniform) / blocks : 0.0;
+    return steps ? double(onGrid) / double(steps) : 0.0;
 }
 
 double MeanBrightness(const Picture& p) {
@@ -93,9 +97,8 @@ TEST(GameScreenshotTest, PixelModeDrawsSixteenPixelBlocks) {
     ASSERT_EQ(pixel.w, 1280);
     ASSERT_EQ(pixel.h, 720);
     ASSERT_EQ(standard.w, 1280);
-    EXPECT_GT(UniformBlockShare(pixel), 0.99) << "the pixel picture";
-    // The dark house leaves many plain blocks in a sharp picture too, but far from all.
-    EXPECT_LT(UniformBlockShare(standard), 0.8) << "the standard picture";
+    EXPECT_GT(StepsOnTheGrid(pixel), 0.95) << "the pixel picture";
+    EXPECT_LT(StepsOnTheGrid(standard), 0.3) << "the standard picture";
     // And not merely a black screen of blocks.
     EXPECT_GT(MeanBrightness(pixel), 4.0);
 }
