@@ -9,9 +9,12 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Cloth.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CharacterModel.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PropModels.h"
@@ -25,6 +28,7 @@
 #include "monsters/NavAgent.h"
 #include "monsters/CustomRizuziFace.h"
 #include "monsters/EnemyCameraSettings.h"
+#include "monsters/EnemyCustomSounds.h"
 #include "monsters/EnemyManager.h"
 #include "monsters/EnemyParent.h"
 #include "monsters/EnemySounds.h"
@@ -33,6 +37,9 @@
 #include "monsters/ForceRizuziJawToShut.h"
 #include "monsters/MonsterBehaviours.h"
 #include "monsters/MonsterRoster.h"
+#include "monsters/PikselozaFixSettings.h"
+#include "monsters/PlayRandomSound.h"
+#include "monsters/PreventFromStopMoving.h"
 
 #include <charconv>
 #include <cmath>
@@ -142,8 +149,22 @@ void BuildMonster(GameObject& g, const LevelObject& o, const MonsterKind& kind) 
     monster.monsterFaceZoomPoint = &face.transform;
     monster.monsterOverlayCamera = &overlayCamera;
 
-    g.AddComponent<EnemySounds>().enemyT = &g.transform;
-    if (kind.enemy == Enemy::Rizuzi) AddRizuziFace(g, faceHeight);
+    EnemySounds& sounds = g.AddComponent<EnemySounds>();
+    sounds.enemyT = &g.transform;
+    if (kind.enemy == Enemy::Rizuzi) {
+        AddRizuziFace(g, faceHeight);
+        // The custom monster is Rizuzi with the player's face and, when recorded, voice.
+        EnemyCustomSounds& custom = g.AddComponent<EnemyCustomSounds>();
+        custom.SetEnabled(false);
+        sounds.enemyCustomSounds = &custom;
+    }
+    // The robed ones wear cloth that must not settle into stillness.
+    if (kind.enemy == Enemy::Witch || kind.enemy == Enemy::lady || kind.enemy == Enemy::GhostW ||
+        kind.enemy == Enemy::Sorcerer) {
+        GameObject& robe = Child(g, "Robe", {0.0f, 0.9f, 0.0f});
+        robe.AddComponent<Cloth>();
+        robe.AddComponent<PreventFromStopMoving>();
+    }
     // Whoever travels by portals fades in and out of them.
     if (kind.behaviour == "Charlie")
         if (auto* figure = g.GetComponent<CharacterModel>()) figure->seeThrough = true;
@@ -233,12 +254,47 @@ void BuildGhost(GameObject& g, const LevelObject& o) {
     g.AddComponent<Ghost>().myanimator = {&anim};
 }
 
+// An ambient sound: a group (variationName=) played where it stands every interval= seconds.
+void BuildAmbientSound(GameObject& g, const LevelObject& o) {
+    PlayRandomSound& sound = g.AddComponent<PlayRandomSound>();
+    sound.variationName = o.Property("variationName", "ambient");
+    const std::string interval = o.Property("interval");
+    if (!interval.empty()) {
+        int seconds = 0;
+        auto [end, err] = std::from_chars(interval.data(), interval.data() + interval.size(), seconds);
+        if (err == std::errc() && end == interval.data() + interval.size() && seconds > 0) sound.interval = seconds;
+        else Log::Warn(o.source.file + ":" + std::to_string(o.source.line) + ": interval=" + interval +
+                       " is not a whole number of seconds above 0; kept " + std::to_string(sound.interval));
+    }
+}
+
 void BuildActivationVolume(GameObject& g, const LevelObject& o) {
     if (!g.GetComponent<Collider>()) {
         auto& box = g.AddComponent<BoxCollider>(o.size, glm::vec3(0.0f, o.size.y / 2, 0.0f));
         box.SetTrigger(true);
     }
     g.AddComponent<ActivateEnemy>();
+}
+
+// A camera of its own with the quad that shows the small picture right in front of it.
+// Place it away from the level: it sees only the quad's layer.
+void BuildPixelCamera(GameObject& g, const LevelObject&) {
+    auto& camera = g.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    camera.depth = 10.0f;
+    camera.SetEnabled(false);  // the pixel mode switches it on
+
+    GameObject& plane = g.scene().CreateObject("RenderPlane", &g.transform);
+    plane.layer = Layers::Weapon;
+    plane.AddComponent<MeshFilter>(MeshBuilder::Quad());
+    auto material = std::make_shared<Material>("Unlit/Texture");
+    material->name = "PixelPicture";
+    plane.AddComponent<MeshRenderer>(material);
+
+    auto& fix = g.AddComponent<PikselozaFixSettings>();
+    fix.pixelCamera = &camera;
+    fix.renderPlane = &plane.transform;
 }
 
 }  // namespace
@@ -251,6 +307,8 @@ void MonsterKinds::Register() {
     LevelKinds::Register("EatingRats", BuildEatingRats);
     LevelKinds::Register("MeanderGirl", BuildMeanderGirl);
     LevelKinds::Register("Ghost", BuildGhost);
+    LevelKinds::Register("PlayRandomSound", BuildAmbientSound);
+    LevelKinds::Register("PixelCamera", BuildPixelCamera);
     for (const MonsterKind& kind : MonsterRoster::Kinds())
         LevelKinds::Register(std::string(kind.levelKind),
                              [&kind](GameObject& g, const LevelObject& o) { BuildMonster(g, o, kind); });
