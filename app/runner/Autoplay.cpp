@@ -2,6 +2,7 @@
 
 #include "app/runner/AutoplayBot.h"
 #include "app/runner/GameStart.h"
+#include "app/runner/ScenarioRunner.h"
 #include "economy/CoinRewards.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -101,7 +102,7 @@ AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std:
     Scene* level = engine.activeScene();
     AutoplayBot bot;
     const auto wallStart = std::chrono::steady_clock::now();
-    const int maxFrames = static_cast<int>(options.maxGameSeconds / options.frameTime);
+    const int maxFrames = FramesFor(options.maxGameSeconds, options.frameTime);
     int framesInEndScene = 0;
     float levelTime = 0.0f;
     std::string activity;

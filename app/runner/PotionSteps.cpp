@@ -123,8 +123,8 @@ std::optional<std::string> expectEffect(Step s, StepContext& c) {
 }
 
 std::optional<std::string> expectPotions(Step s, StepContext& c) {
-    float n;
-    if (!ParseFloat(s.args[0], n) || n < 0) return "expect-potions takes a count";
+    int n;
+    if (!ParseWhole(s.args[0], 0, 1000000, n)) return "expect-potions takes a count from 0 to 1000000";
     Scene* scene = c.engine.activeScene();
     const size_t standing = scene ? scene->FindGameObjectsWithTag(Potion::kTag).size() : 0;
     if (standing != static_cast<size_t>(n))
