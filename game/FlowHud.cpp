@@ -9,6 +9,8 @@
 #include "game/HideWhenEnemyVision.h"
 #include "game/HideWhenGamePaused.h"
 #include "game/LevelHud.h"
+#include "game/MeatButton.h"
+#include "game/MonsterHud.h"
 #include "game/OcelButton.h"
 #include "game/OcelHighlightHandler.h"
 #include "game/OcelsCounterLabel.h"
@@ -17,6 +19,7 @@
 #include "game/PauseManager.h"
 #include "game/PotionPictures.h"
 #include "game/ReviveManager.h"
+#include "game/SprintHud.h"
 #include "game/Vision.h"
 #include "menus/ScreenBuilder.h"
 
@@ -192,6 +195,9 @@ void FlowHud::Build(GameObject& root) {
         hud = &B::AddCanvas(scene, "FlowHudCanvas", 11);
     }
     BuildOcelButton(*hud);
+    MeatButton::AddTo(*hud);
+    SprintHud::Build(root, *hud, ads, IconController());
+    MonsterHud::Build(*hud);
 
     Button& cancel = AddButton(*hud, kVisionCancel, {810, 930, 300, 90}, Localization::Get("Back"), "C");
     cancel.AddListener([] { Vision::Instance().TurnOffVision(); });

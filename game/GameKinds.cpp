@@ -17,6 +17,8 @@
 #include "game/MoneyBag.h"
 #include "game/MoneyBagsManager.h"
 #include "game/PotionKinds.h"
+#include "rules/MKCleaner.h"
+#include "services/LevelLoadedCustomEvent.h"
 
 #include <optional>
 #include <string_view>
@@ -86,6 +88,9 @@ void BuildExitDoor(GameObject& g, const LevelObject& o) {
 }  // namespace
 
 void GameKinds::Register() {
+    LevelKinds::Register("MKCleaner", [](GameObject& g, const LevelObject&) { g.AddComponent<MKCleaner>(); });
+    LevelKinds::Register("LevelLoadedCustomEvent",
+                         [](GameObject& g, const LevelObject&) { g.AddComponent<LevelLoadedCustomEvent>(); });
     LevelKinds::Register("MoneyBag", BuildMoneyBag);
     LevelKinds::Register("MoneyBagsManager", BuildManager);
     LevelKinds::Register("ExitDoor", BuildExitDoor);

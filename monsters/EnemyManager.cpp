@@ -2,10 +2,13 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "monsters/DeadPoint.h"
 #include "monsters/EnemyParent.h"
 #include "monsters/MonsterRoster.h"
 #include "rules/GlobalState.h"
+#include "rules/Messages.h"
 
 #include <array>
 #include <utility>
@@ -50,9 +53,13 @@ T* at(const std::vector<T*>& list, int i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : nullptr;
 }
 
-void setClip(GameObject* holder, const std::vector<std::string>& clips, int i) {
-    if (!holder || i < 0 || static_cast<size_t>(i) >= clips.size()) return;
-    if (auto* source = holder->GetComponent<AudioSource>()) source->clip = Audio::FindClip(clips[static_cast<size_t>(i)]);
+AudioSource* setClip(GameObject* holder, const std::vector<std::string>& clips, int i) {
+    if (!holder || i < 0 || static_cast<size_t>(i) >= clips.size()) return nullptr;
+    auto* source = holder->GetComponent<AudioSource>();
+    if (!source) return nullptr;
+    source->clip = Audio::FindClip(clips[static_cast<size_t>(i)]);
+    if (!source->clip) Log::Warn("monster sound clip '" + clips[static_cast<size_t>(i)] + "' does not exist");
+    return source->clip ? source : nullptr;
 }
 
 void setActive(GameObject* o, bool active) {
@@ -80,6 +87,7 @@ void EnemyManager::Awake() {
         GlobalState::enemy = Enemy::Rizuzi;
     }
     SetMonsterClips();
+    CarryMonsterClips();
     SetUpCharacter();
     StartCoroutine(RewriteSelection());
     ApplyCameraView();
@@ -103,9 +111,25 @@ void EnemyManager::FindRosterByName() {
 void EnemyManager::SetMonsterClips() {
     for (const MonsterClips& c : kClips) {
         if (c.enemy != GlobalState::enemy) continue;
-        setClip(at(enemysound, c.source), ENE, c.clip);
-        if (c.second >= 0) setClip(at(enemysound2, static_cast<int>(kSecondSource)), ENE2, c.second);
+        if (AudioSource* s = setClip(at(enemysound, c.source), ENE, c.clip)) monsterSources_.push_back(s);
+        if (c.second >= 0)
+            if (AudioSource* s = setClip(at(enemysound2, static_cast<int>(kSecondSource)), ENE2, c.second))
+                monsterSources_.push_back(s);
     }
+}
+
+void EnemyManager::CarryMonsterClips() {
+    const auto kinds = MonsterRoster::Selected(GlobalState::enemy);
+    GameObject* monster = kinds.empty() ? nullptr : ObjectOf(*kinds.front());
+    if (!monster || monsterSources_.empty()) return;
+    for (AudioSource* s : monsterSources_) {
+        s->transform().SetParent(&monster->transform);
+        s->transform().localPosition = glm::vec3(0.0f, 1.2f, 0.0f);
+    }
+    Observe(Messages::MONSTER_ACTIVATED, [this] {
+        for (AudioSource* s : monsterSources_)
+            if (!s->isPlaying()) s->Play();
+    });
 }
 
 void EnemyManager::maleaudio() {

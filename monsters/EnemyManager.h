@@ -67,12 +67,15 @@ private:
     GameObject** FieldOf(const MonsterKind& kind);
     void FindRosterByName();
     void SetMonsterClips();
+    // The sources that took a clip sound from the woken monster, from its waking on.
+    void CarryMonsterClips();
     void SetUpCharacter();
     void ApplyCameraView();
     void ActivateSelectedMonsters();
     Task RewriteSelection();
 
     EnemyParent* currentMonster = nullptr;
+    std::vector<AudioSource*> monsterSources_;
 };
 
 }  // namespace ocels

@@ -2,6 +2,7 @@
 
 #include "effects/ScreenFader.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -166,31 +167,38 @@ Task EnemyParent::DoPatrol() {
 
 Task EnemyParent::PatrolChecks() {
     while (true) {
+        if (Distracted()) co_return;
         if (isDoorDetected) {
             // A door in the way: the next pass picks another target.
             isDoorDetected = false;
+            DoorGaveUp();
             co_return;
         }
         if (RaycastPlayer()) {
             state = State::Chasing;
+            SightedOnPatrol();
             co_return;
         }
         if (agent->remainingDistance() < targetReachedDistance) {
-            FindNewTarget();
+            PatrolTargetReached();
             co_return;
         }
+        if (PatrolInterrupted()) co_return;
         co_await Wait(0.1f);
     }
 }
 
 Task EnemyParent::DoChase() {
     MessageBus::Post(Messages::CHASE, true);
+    ChaseStarting();
     if (Transform* t = ChaseTarget()) agent->SetDestination(t->position());
     co_await NextFrame();
     while (true) {
+        if (Distracted()) break;
         if (isDoorDetected) {
             isDoorDetected = false;
             state = State::Patrolling;
+            DoorGaveUp();
             break;
         }
         // Reach comes before sight: a player this close is caught even through a wall.
@@ -214,9 +222,11 @@ Task EnemyParent::DoCheckLastKnownLocation() {
     if (Transform* t = ChaseTarget()) agent->SetDestination(t->position());
     co_await Wait(0.3f);
     while (true) {
+        if (Distracted()) co_return;
         if (isDoorDetected) {
             isDoorDetected = false;
             state = State::Patrolling;
+            DoorGaveUp();
             co_return;
         }
         if (RaycastPlayer()) {
@@ -229,6 +239,41 @@ Task EnemyParent::DoCheckLastKnownLocation() {
         }
         co_await Wait(0.1f);
     }
+}
+
+GameObject* EnemyParent::Farthest(const std::vector<GameObject*>& places, const glm::vec3& from) {
+    GameObject* best = nullptr;
+    float farthest = 0.0f;
+    for (GameObject* place : places) {
+        float d = DistanceSquared(place->transform.position(), from);
+        if (d > farthest) {
+            farthest = d;
+            best = place;
+        }
+    }
+    return best;
+}
+
+Task EnemyParent::KillFaceToFace(std::string_view shout, float fieldOfView) {
+    SetBodyDying(true);
+    if (anim) anim->SetTrigger("attack");
+    StartCoroutine(ExampleCoroutine());
+
+    KillPlayer();
+    HoldStillFacingPlayer(true);
+    if (playerT) Audio::PlaySound("Enemy", shout, 1.0f, playerT->position());
+    NarrowView(fieldOfView);
+    StartFollowMonsterFace();
+
+    co_await Wait(1.0f);
+    co_await Wait(1.0f);
+    ScreenFader::Instance().fadeIn = false;
+    co_await Wait(2.0f);
+}
+
+Task EnemyParent::ExampleCoroutine() {
+    co_await Wait(kAttackTriggerReset);
+    if (anim) anim->ResetTrigger("attack");
 }
 
 void EnemyParent::KillPlayer() {

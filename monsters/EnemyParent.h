@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ocels {
@@ -43,6 +44,8 @@ public:
 
     // How far the sight ray reaches, in metres.
     static constexpr float kSightDistance = 18.0f;
+    // Seconds after the kill began that the "attack" trigger is cleared.
+    static constexpr float kAttackTriggerReset = 3.0f;
 
     // Set in the scene.
     Transform* raycastOrigin = nullptr;        // where the sight ray starts (the head)
@@ -128,6 +131,25 @@ protected:
 
     // The patrol's checks once the agent walks: door, sight, arrival; every 0.1 s.
     Task PatrolChecks();
+
+    // What a monster adds to the shared tasks (the Dog's meat and its visits; Charlie's
+    // portals). Each check of the patrol, the chase and the walk to the last known place
+    // first asks whether something makes it stop (true: the task ends at once).
+    virtual bool Distracted() { return false; }
+    // A door report made it give up its target or its chase.
+    virtual void DoorGaveUp() {}
+    // The patrol saw the player.
+    virtual void SightedOnPatrol() {}
+    // The patrol reached its target: by default it picks the next one.
+    virtual void PatrolTargetReached() { FindNewTarget(); }
+    // Checked on patrol after arrival; true ends the patrol (the Dog's visit).
+    virtual bool PatrolInterrupted() { return false; }
+    // Before the chase's first check (the Dog runs).
+    virtual void ChaseStarting() {}
+
+    // Of `places`, the one farthest from `from` (the first among equals), or null when
+    // none lies farther than 0.
+    static GameObject* Farthest(const std::vector<GameObject*>& places, const glm::vec3& from);
     // Kill steps shared by the monsters: the player is dead and loses control...
     void KillPlayer();
     // ...and the monster turns to the player and holds still.
@@ -143,6 +165,12 @@ protected:
     void SetBodyDying(bool dying);
     // Starts the kill in a task of its own, so that it outlives the main loop it stops.
     Task RunKill();
+    // The face-to-face kill of Rizuzi and Charlie: the body dies, the attack plays, the
+    // player loses control, the monster's shout (group "Enemy"), the view narrows to
+    // `fieldOfView` and turns to the face; 1 s, 1 s, the fade to black, 2 s.
+    Task KillFaceToFace(std::string_view shout, float fieldOfView);
+    // Clears the "attack" trigger once the attack animation has had its time (3 s).
+    Task ExampleCoroutine();
 
     State state = State::Inactive;
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "monsters/CharlieManager.h"
+#include "monsters/DogManager.h"
 #include "monsters/RizuziManager.h"
 
 #include <map>
@@ -12,6 +14,8 @@ namespace {
 std::map<std::string, MonsterBehaviours::Factory, std::less<>>& registry() {
     static std::map<std::string, MonsterBehaviours::Factory, std::less<>> r{
         {"Rizuzi", [](GameObject& o) -> EnemyParent& { return o.AddComponent<RizuziManager>(); }},
+        {"Charlie", [](GameObject& o) -> EnemyParent& { return o.AddComponent<CharlieManager>(); }},
+        {"Dog", [](GameObject& o) -> EnemyParent& { return o.AddComponent<DogManager>(); }},
     };
     return r;
 }

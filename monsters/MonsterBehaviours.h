@@ -1,8 +1,7 @@
 #pragma once
 // Which behaviour component a monster object runs, by the behaviour's name in the
-// roster ("Rizuzi", "Charlie", "Dog"). Each monster class registers itself; a kind whose
-// behaviour is not registered yet walks Rizuzi's nodes instead, so every roster object
-// can play.
+// roster ("Rizuzi", "Charlie", "Dog"). Tests may register their own in place of one; a
+// behaviour name nobody registered walks Rizuzi's nodes.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -8,7 +8,6 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
-#include "monsters/MonsterMath.h"
 #include "rules/Messages.h"
 
 namespace ocels {
@@ -36,26 +35,8 @@ void RizuziManager::FindNewTarget() {
 }
 
 Task RizuziManager::DoAttack() {
-    SetBodyDying(true);
-    if (anim) anim->SetTrigger("attack");
-    StartCoroutine(ExampleCoroutine());
-
-    KillPlayer();
-    HoldStillFacingPlayer(true);
-    if (playerT) Audio::PlaySound("Enemy", "shout", 1.0f, playerT->position());
-    NarrowView(kKillFieldOfView);
-    StartFollowMonsterFace();
-
-    co_await Wait(1.0f);
-    co_await Wait(1.0f);
-    ScreenFader::Instance().fadeIn = false;
-    co_await Wait(2.0f);
+    co_await KillFaceToFace("shout", kKillFieldOfView);
     state = State::Inactive;
-}
-
-Task RizuziManager::ExampleCoroutine() {
-    co_await Wait(kAttackTriggerReset);
-    if (anim) anim->ResetTrigger("attack");
 }
 
 Task RizuziManager::FollowMonsterFace() {
@@ -70,16 +51,8 @@ Task RizuziManager::FollowMonsterFace() {
 
 void RizuziManager::Revive() {
     // The node farthest from the player; among equals the first in the list.
-    glm::vec3 spot(0.0f);
-    float farthest = 0.0f;
-    glm::vec3 from = playerT ? playerT->position() : glm::vec3(0.0f);
-    for (GameObject* node : nodes) {
-        float d = DistanceSquared(node->transform.position(), from);
-        if (d > farthest) {
-            farthest = d;
-            spot = node->transform.position();
-        }
-    }
+    GameObject* node = Farthest(nodes, playerT ? playerT->position() : glm::vec3(0.0f));
+    glm::vec3 spot = node ? node->transform.position() : glm::vec3(0.0f);
     if (agent) {
         agent->Warp(spot);
         agent->SetEnabled(true);

@@ -15,7 +15,6 @@ public:
 
     // The kill's numbers.
     static constexpr float kKillFieldOfView = 40.0f;
-    static constexpr float kAttackTriggerReset = 3.0f;  // seconds after the kill began
 
     // The patrol nodes (objects tagged "node"), in scene order.
     const std::vector<GameObject*>& Nodes() const { return nodes; }
@@ -33,9 +32,6 @@ protected:
     Task DoAttack() override;
 
 private:
-    // Clears the "attack" trigger once the attack animation has had its time.
-    Task ExampleCoroutine();
-
     std::vector<GameObject*> nodes;
 };
 

@@ -18,6 +18,7 @@
 #include "props/Drawer.h"
 #include "props/InteractableHighlight.h"
 #include "props/Lift.h"
+#include "props/MonsterPropKinds.h"
 #include "props/PropLevelChecks.h"
 #include "props/PropProperties.h"
 #include "props/QAParking_Door.h"
@@ -236,6 +237,7 @@ void BuildSlidingDoor(GameObject& g, const LevelObject& o) {
 
 void PropKinds::Register() {
     DoorKinds::Register();
+    MonsterPropKinds::Register();
     LevelKinds::Register("Drawer", BuildDrawer);
     LevelKinds::Register("Cupboard", BuildCupboard<Cupboard>);
     LevelKinds::Register("Suitcase", BuildSuitcase);

@@ -128,6 +128,7 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
         }
         fleeing_ = true;
         PressSprint(scene);
+        sense_.MaybeThrowMeat(scene, view.feet, now);
         if (!FollowPath(view, in, dt)) lastPlan_ = -1e9f;
         CheckStuck(view, now, true);
         return;
@@ -210,6 +211,7 @@ void AutoplayBot::LookForMonsters(Scene& scene, const View& view, float now) {
             }
         }
         if (!seen) continue;
+        sense_.Saw(scene, *monster);
         // Whether it moved lately tells a hunter from a sleeper (a hunter pauses to look round).
         if (!monster_ || now - monsterSeenAt_ > 1.0f || Horizontal(*monster_, at) > 0.05f) monsterMovedAt_ = now;
         monster_ = at;
@@ -253,7 +255,8 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
 
     const bool shut = current && current->GetComponent<Furniture>();
     const bool pickup =
-        current && (current->CompareTag("MoneyBag") || current->GetComponent<Ocel>() || current->GetComponent<Potion>());
+        current && (current->CompareTag("MoneyBag") || current->GetComponent<Ocel>() || current->GetComponent<Potion>() ||
+                    BotMonsterSense::IsPickup(*current));
     const bool keep = ((pickup && Available(*current)) || (shut && HoldsABagShut(*current))) &&
                       !givenUp_.count(current->id());
     if (keep) {
@@ -284,6 +287,7 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
     for (Potion* potion : scene.FindObjectsOfType<Potion>())
         if (Horizontal(potion->transform().position(), view.feet) < tuning_.potionDetour)
             pickups.push_back(&potion->gameObject());
+    sense_.AddPickups(scene, view.feet, pickups);
     for (GameObject* bag : pickups) {
         const bool ready = bag->GetComponent<Furniture>() ? HoldsABagShut(*bag) : Available(*bag);
         if (!ready || givenUp_.count(bag->id())) continue;
@@ -294,6 +298,7 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
         float cost = trial.Length() + 2.0f * std::abs(to.position.y - view.feet.y);
         if (monster_ && now - monsterSeenAt_ < tuning_.rememberFor)
             cost += std::max(0.0f, 12.0f - Clearance(trial, *monster_, 30.0f)) * 4.0f;
+        cost += sense_.PathPenalty(trial);
         if (cost < bestCost) {
             bestCost = cost;
             best = bag;
@@ -398,7 +403,7 @@ void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
         // A place a step away is no flight, unless it is behind a door the monster stops at.
         if (mine < 3.0f && !shut) return;
         const float lead = theirsLength - mine + (shut ? 30.0f : 0.0f);
-        float score = lead + std::min(clearance, 6.0f) - 0.05f * mine;
+        float score = lead + std::min(clearance, 6.0f) - 0.05f * mine - sense_.PathPenalty(trial);
         // Where it was already running stays the choice unless another is clearly better:
         // swapping goals each second as the monster moves leaves it dithering between two.
         if (flightGoal_ && Horizontal(place, *flightGoal_) < 0.5f) score += kKeepGoal;

@@ -9,6 +9,7 @@
 // the monster is close but out of sight it spends an ocel on the monster's view, stands
 // still while it lasts, and takes what the monster's camera shows as a sighting. A potion
 // it passes close by, it drinks.
+#include "app/runner/BotMonsterSense.h"
 #include "engine/core/Input.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/nav/NavMeshTypes.h"
@@ -66,6 +67,7 @@ public:
     int viewsUsed() const { return views_; }
     // Targets it gave up on (out of reach, behind a locked door).
     size_t givenUp() const { return givenUp_.size(); }
+    const BotMonsterSense& sense() const { return sense_; }
 
 private:
     struct View {
@@ -119,6 +121,8 @@ private:
     int views_ = 0;
     float lastView_ = -1e9f;
     size_t exploreIndex_ = 0;
+    // Meat, portals and pumpkins.
+    BotMonsterSense sense_;
 };
 
 }  // namespace ocels

@@ -1,5 +1,6 @@
 #include "app/runner/GameBoot.h"
 
+#include "app/runner/AgentSteps.h"
 #include "app/runner/FlowSteps.h"
 #include "app/runner/GameStart.h"
 #include "app/runner/MonsterSteps.h"
@@ -87,6 +88,7 @@ void registerSteps() {
     RegisterGameSteps();
     ScenarioSteps::Register("select", {"select level=L monster=M mode=MODE difficulty=D", 1, 4, selectStep});
     RegisterMonsterSteps();
+    RegisterAgentSteps();
     RegisterPlayerSteps();
     RegisterPropSteps();
     RegisterFlowSteps();

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <set>
 
 namespace ocels {
 
@@ -60,6 +61,12 @@ ScenarioRunner::ScenarioRunner(Engine& engine, float frameTime, std::function<vo
                                std::function<bool()> stepFrame)
     : engine_(engine), frameTime_(frameTime), printDump_(std::move(printDump)), stepFrame_(std::move(stepFrame)) {
     if (!stepFrame_) stepFrame_ = [this] {
+        // No window here to turn keys into button clicks: the keys that went down press
+        // their buttons as a window's would (Left Shift the sprint, Escape the pause).
+        if (Scene* scene = engine_.activeScene()) {
+            const std::set<std::string> pressed = Input::state().pressed;  // a click may change it
+            for (const auto& key : pressed) ClickShortcut(*scene, key);
+        }
         engine_.Step(frameTime_);
         return true;
     };

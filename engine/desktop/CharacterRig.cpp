@@ -13,9 +13,10 @@ namespace ocels {
 namespace {
 
 using V = glm::vec3;
+constexpr float kTau = 6.2831853f;
 
 enum class Hair { None, Short, Long, Bun };
-enum class Hat { None, Pointed, Helmet, Santa, Cap, GasMask };
+enum class Hat { None, Pointed, Helmet, Santa, Cap, GasMask, Horns, Hood, Straw };
 
 // How a humanoid looks: colours and proportions.
 struct Look {
@@ -39,6 +40,17 @@ struct Look {
     float arms = 1.0f;      // arm length
     float opacity = 1.0f;
     bool grin = false;      // a wide mouth with teeth
+    // The monsters' own features.
+    bool bones = false;     // a skeleton: bare bones for limbs, a ribcage, a skull
+    bool hunch = false;     // the head hangs forward and low
+    bool longNose = false;  // a witch's nose and chin
+    bool mask = false;      // a surgeon's mask over mouth and nose
+    bool blood = false;     // red stains down the front
+    bool stitches = false;  // a sack face sewn shut, straw at the cuffs
+    bool staff = false;     // a staff in the right hand
+    bool tattered = false;  // the hem hangs in rags
+    float headTilt = 0.0f;  // degrees the head leans to one side
+    V trim{0.0f};           // a second colour (a hat band, the coat's lapels, straw)
 };
 
 std::string Lower(std::string s) {
@@ -88,6 +100,124 @@ Look LookFor(const std::string& kind) {
         l.head = 1.4f;
         l.opacity = 0.92f;
         l.grin = true;
+    } else if (k == "witch") {
+        l.skin = {0.55f, 0.66f, 0.45f};
+        l.shirt = {0.08f, 0.06f, 0.1f};
+        l.trousers = l.shirt;
+        l.dress = l.tattered = true;
+        l.hat = Hat::Pointed;
+        l.hair = {0.55f, 0.55f, 0.52f};
+        l.hairKind = Hair::Long;
+        l.eyes = {0.9f, 0.8f, 0.1f};
+        l.eyeGlow = {0.6f, 0.55f, 0.05f};
+        l.longNose = l.hunch = true;
+        l.height = 1.75f;
+        l.thin = 0.8f;
+        l.arms = 1.2f;
+        l.grin = true;
+    } else if (k == "sceleton") {
+        l.skin = {0.86f, 0.83f, 0.74f};
+        l.shirt = l.trousers = l.shoes = l.skin;
+        l.hairKind = Hair::None;
+        l.bones = true;
+        l.eyes = {0.02f, 0.02f, 0.02f};
+        l.eyeGlow = {0.9f, 0.3f, 0.05f};
+        l.mouth = {0.05f, 0.04f, 0.03f};
+        l.grin = true;
+        l.height = 1.85f;
+        l.thin = 0.55f;
+    } else if (k == "sorcerer") {
+        l.skin = {0.62f, 0.56f, 0.5f};
+        l.shirt = {0.12f, 0.05f, 0.28f};
+        l.trousers = l.shirt;
+        l.dress = true;
+        l.hat = Hat::Hood;
+        l.trim = {0.75f, 0.6f, 0.15f};
+        l.hairKind = Hair::None;
+        l.beard = true;
+        l.staff = true;
+        l.eyes = {0.3f, 0.6f, 1.0f};
+        l.eyeGlow = {0.3f, 0.55f, 1.0f};
+        l.height = 1.95f;
+    } else if (k == "ghostw" || k == "meandergirl") {
+        // A white sheet with holes for eyes (the floating girl is a smaller one in grey).
+        l.skin = k == "ghostw" ? V(0.92f, 0.93f, 0.96f) : V(0.7f, 0.72f, 0.76f);
+        l.shirt = l.trousers = l.skin;
+        l.eyes = {0.0f, 0.0f, 0.0f};
+        l.hairKind = Hair::None;
+        l.height = k == "ghostw" ? 2.1f : 1.5f;
+        l.opacity = 0.8f;
+    } else if (k == "scarecrow") {
+        l.skin = {0.72f, 0.6f, 0.38f};
+        l.shirt = {0.45f, 0.18f, 0.14f};
+        l.trousers = {0.25f, 0.3f, 0.42f};
+        l.shoes = {0.2f, 0.14f, 0.08f};
+        l.trim = {0.85f, 0.75f, 0.35f};
+        l.hat = Hat::Straw;
+        l.hairKind = Hair::None;
+        l.stitches = true;
+        l.eyes = {1.0f, 0.5f, 0.05f};
+        l.eyeGlow = {1.0f, 0.45f, 0.05f};
+        l.thin = 0.7f;
+        l.arms = 1.3f;
+        l.headTilt = 18.0f;
+        l.height = 1.95f;
+    } else if (k == "demon") {
+        l.skin = {0.55f, 0.08f, 0.05f};
+        l.shirt = l.skin * 0.8f;
+        l.trousers = {0.1f, 0.05f, 0.04f};
+        l.shoes = {0.05f, 0.03f, 0.02f};
+        l.hat = Hat::Horns;
+        l.hairKind = Hair::None;
+        l.eyes = {1.0f, 0.85f, 0.1f};
+        l.eyeGlow = {1.0f, 0.7f, 0.05f};
+        l.grin = true;
+        l.height = 2.35f;
+        l.thin = 1.35f;
+        l.arms = 1.2f;
+    } else if (k == "freak") {
+        l.skin = {0.7f, 0.62f, 0.58f};
+        l.shirt = {0.35f, 0.33f, 0.3f};
+        l.trousers = {0.2f, 0.2f, 0.18f};
+        l.hairKind = Hair::None;
+        l.hunch = true;
+        l.head = 1.45f;
+        l.headTilt = -25.0f;
+        l.arms = 1.45f;
+        l.thin = 0.75f;
+        l.blood = true;
+        l.grin = true;
+        l.eyes = {0.85f, 0.9f, 0.2f};
+        l.eyeGlow = {0.5f, 0.6f, 0.1f};
+        l.height = 1.9f;
+    } else if (k == "lady") {
+        // The banshee: a long grey dress that hides her feet, white hair to her waist.
+        l.skin = {0.78f, 0.8f, 0.84f};
+        l.shirt = {0.55f, 0.57f, 0.62f};
+        l.trousers = l.shirt;
+        l.shoes = l.shirt;
+        l.dress = l.tattered = true;
+        l.hair = {0.9f, 0.9f, 0.92f};
+        l.hairKind = Hair::Long;
+        l.eyes = {0.0f, 0.0f, 0.0f};
+        l.eyeGlow = {0.4f, 0.7f, 0.9f};
+        l.mouth = {0.01f, 0.0f, 0.0f};
+        l.height = 1.85f;
+        l.thin = 0.8f;
+        l.arms = 1.25f;
+        l.opacity = 0.85f;
+    } else if (k == "doctor") {
+        l.skin = {0.8f, 0.72f, 0.66f};
+        l.shirt = {0.9f, 0.9f, 0.88f};
+        l.trousers = {0.25f, 0.3f, 0.32f};
+        l.trim = {0.45f, 0.6f, 0.6f};
+        l.dress = true;  // the long coat
+        l.mask = l.blood = true;
+        l.hair = {0.2f, 0.2f, 0.2f};
+        l.hairKind = Hair::Short;
+        l.eyes = {0.6f, 0.1f, 0.1f};
+        l.eyeGlow = {0.5f, 0.05f, 0.05f};
+        l.height = 1.9f;
     } else if (k == "custom") {
         l.skin = {0.70f, 0.60f, 0.55f};
         l.shirt = {0.12f, 0.12f, 0.12f};
@@ -192,7 +322,7 @@ CharacterRig Humanoid(const Look& l) {
     const float t = l.thin, a = l.arms, hd = l.head;
     SetJoint(rig, Joint::Root, Joint::Root, {0, 0.95f, 0});
     SetJoint(rig, Joint::Spine, Joint::Root, {0, 0.08f, 0});
-    SetJoint(rig, Joint::Head, Joint::Spine, {0, 0.52f, 0});
+    SetJoint(rig, Joint::Head, Joint::Spine, l.hunch ? V(0, 0.44f, 0.16f) : V(0, 0.52f, 0));
     SetJoint(rig, Joint::Jaw, Joint::Head, {0, 0.11f * hd, 0.112f * hd});
     SetJoint(rig, Joint::ArmL, Joint::Spine, {-0.22f * t, 0.46f, 0});
     SetJoint(rig, Joint::ArmR, Joint::Spine, {0.22f * t, 0.46f, 0});
@@ -206,18 +336,49 @@ CharacterRig Humanoid(const Look& l) {
 
     ModelKit k;
     // Hips and body.
-    k.Box({0, -0.01f, 0}, {0.34f * t, 0.2f, 0.21f * t}, l.dress ? l.shirt : l.trousers);
+    if (!l.bones) k.Box({0, -0.01f, 0}, {0.34f * t, 0.2f, 0.21f * t}, l.dress ? l.shirt : l.trousers);
     if (l.dress) k.Add(*MeshBuilder::Cylinder(0.2f * t, 0.6f, 10), {0, -0.35f, 0}, l.shirt * 0.9f, {1.0f, 1.0f, 0.8f});
+    if (l.dress && l.tattered)
+        // Rags hanging from the hem to the floor.
+        for (int i = 0; i < 8; ++i) {
+            float a = kTau * float(i) / 8.0f;
+            k.Box({0.2f * t * std::sin(a), -0.75f - 0.05f * float(i % 3), 0.16f * t * std::cos(a)}, {0.09f, 0.28f, 0.02f},
+                  l.shirt * 0.8f, {0, glm::degrees(a), 0});
+        }
+    if (l.bones) k.Box({0, -0.01f, 0}, {0.3f, 0.08f, 0.12f}, l.skin);  // the pelvis
     AddPart(rig, Joint::Root, k);
-    k.Box({0, 0.25f, 0}, {0.38f * t, 0.5f, 0.22f * t}, l.shirt);
-    k.Box({0, 0.5f, 0}, {0.12f, 0.08f, 0.1f}, l.skin);
-    if (l.beard) k.Box({0, 0.56f, 0.1f}, {0.2f, 0.16f, 0.06f}, V(0.92f));
+    if (l.bones) {
+        // A spine, a ribcage of hoops and the collar bones.
+        k.Rod({0, 0.25f, -0.04f}, 0.025f, 0.52f, l.skin, V(0.0f), 6);
+        for (int i = 0; i < 5; ++i)
+            k.Add(*MeshBuilder::Cylinder(0.13f - 0.01f * float(i), 0.025f, 12), {0, 0.42f - 0.07f * float(i), 0.02f}, l.skin,
+                  {1.0f, 1.0f, 0.7f});
+        k.Box({0, 0.48f, 0}, {0.34f, 0.03f, 0.04f}, l.skin);
+    } else {
+        k.Box({0, 0.25f, 0}, {0.38f * t, 0.5f, 0.22f * t}, l.shirt);
+        if (l.hunch) k.Ball({0, 0.44f, -0.08f}, 0.16f * t, l.shirt, {1.1f, 0.8f, 0.9f}, 8);  // the hump
+        if (l.dress && l.trim != V(0.0f)) k.Box({0, 0.3f, 0.115f * t}, {0.06f, 0.42f, 0.01f}, l.trim);  // lapels, a robe's band
+        if (l.blood)
+            for (int i = 0; i < 4; ++i)
+                k.Box({-0.1f + 0.07f * float(i), 0.3f - 0.06f * float(i % 3), 0.113f * t}, {0.05f, 0.08f + 0.04f * float(i % 2), 0.01f},
+                      V(0.45f, 0.02f, 0.02f));
+        k.Box({0, 0.5f, 0}, {0.12f, 0.08f, 0.1f}, l.skin);
+    }
+    if (l.beard) k.Box({0, 0.56f, 0.1f}, {0.2f, l.hat == Hat::Hood ? 0.3f : 0.16f, 0.06f}, V(0.92f));
     AddPart(rig, Joint::Spine, k);
 
     // The head and its face, looking along +z.
     k.Ball({0, 0.14f * hd, 0}, 0.11f * hd, l.skin, {0.95f, 1.12f, 1.02f}, 10);
     k.Box({0, 0.04f * hd, 0.02f}, {0.13f * hd, 0.06f, 0.16f * hd}, l.skin);   // chin and jaw line
-    k.Box({0, 0.13f * hd, 0.115f * hd}, {0.025f, 0.05f, 0.03f}, l.skin * 0.92f);  // nose
+    if (!l.bones) k.Box({0, 0.13f * hd, 0.115f * hd}, {0.025f, 0.05f, 0.03f}, l.skin * 0.92f);  // nose
+    else k.Box({0, 0.12f * hd, 0.108f * hd}, {0.03f, 0.03f, 0.01f}, V(0.05f));                     // its hole
+    if (l.longNose) {
+        k.Box({0, 0.11f * hd, 0.15f * hd}, {0.03f, 0.035f, 0.09f}, l.skin * 0.9f, {-20, 0, 0});
+        k.Box({0, 0.01f, 0.1f * hd}, {0.05f, 0.04f, 0.06f}, l.skin * 0.9f);  // the chin
+    }
+    if (l.mask) k.Box({0, 0.07f * hd, 0.11f * hd}, {0.15f * hd, 0.09f, 0.02f}, V(0.55f, 0.72f, 0.75f));
+    if (l.stitches)
+        for (int i = 0; i < 5; ++i) k.Box({-0.05f + 0.025f * float(i), 0.06f * hd, 0.112f * hd}, {0.006f, 0.03f, 0.006f}, V(0.1f));
     for (float s : {-1.0f, 1.0f}) k.Box({s * 0.045f * hd, 0.205f * hd, 0.104f * hd}, {0.05f * hd, 0.012f, 0.012f}, l.hair * 0.8f,
                                         {0, 0, s * 8.0f});
     switch (l.hairKind) {
@@ -253,6 +414,23 @@ CharacterRig Humanoid(const Look& l) {
             k.Box({0, 0.25f, 0}, {0.23f, 0.06f, 0.23f}, V(0.5f, 0.1f, 0.1f));
             k.Box({0, 0.23f, 0.15f}, {0.2f, 0.015f, 0.1f}, V(0.5f, 0.1f, 0.1f));
             break;
+        case Hat::Horns:
+            for (float sd : {-1.0f, 1.0f})
+                for (int i = 0; i < 4; ++i)
+                    k.Rod({sd * (0.07f + 0.035f * float(i)), 0.25f * hd + 0.05f * float(i), -0.01f * float(i)}, 0.03f - 0.006f * float(i),
+                          0.07f, V(0.15f, 0.12f, 0.1f), {0, 0, -sd * (20.0f + 12.0f * float(i))}, 8);
+            break;
+        case Hat::Hood:
+            k.Ball({0, 0.16f * hd, -0.03f}, 0.15f * hd, l.shirt * 0.8f, {1.05f, 1.2f, 1.15f}, 10);
+            k.Rod({0, 0.3f * hd, -0.06f}, 0.05f, 0.12f, l.shirt * 0.8f, {-30, 0, 0}, 8);  // its point
+            k.Box({0, 0.04f * hd, 0.05f}, {0.3f * hd, 0.03f, 0.2f * hd}, l.trim);
+            break;
+        case Hat::Straw:
+            k.Add(*MeshBuilder::Cylinder(0.3f, 0.02f, 14), {0, 0.25f * hd, 0}, l.trim, V(1.0f), {8, 0, 6});
+            k.Rod({0, 0.3f * hd, 0}, 0.12f, 0.12f, l.trim * 0.85f, {8, 0, 6}, 10);
+            for (int i = 0; i < 6; ++i)  // straw poking out under the brim
+                k.Box({-0.1f + 0.04f * float(i), 0.2f * hd, -0.12f}, {0.01f, 0.08f, 0.01f}, l.trim, {0, 0, -30.0f + 12.0f * float(i)});
+            break;
         case Hat::GasMask:
             k.Ball({0, 0.14f, 0.02f}, 0.118f, V(0.2f, 0.22f, 0.18f), {1.0f, 1.1f, 1.05f}, 10);
             k.Rod({0, 0.06f, 0.14f}, 0.04f, 0.08f, V(0.12f), {90, 0, 0});
@@ -264,7 +442,8 @@ CharacterRig Humanoid(const Look& l) {
     // The eyes apart from the head, so that they may shine.
     if (l.hat != Hat::GasMask && !l.faceTexture) {
         for (float s : {-1.0f, 1.0f}) {
-            k.Ball({s * 0.042f * hd, 0.165f * hd, 0.098f * hd}, 0.022f * hd, V(0.95f), V(1.0f), 8);
+            k.Ball({s * 0.042f * hd, 0.165f * hd, 0.098f * hd}, (l.bones ? 0.03f : 0.022f) * hd, l.bones ? V(0.03f) : V(0.95f),
+                   V(1.0f), 8);
             k.Ball({s * 0.042f * hd, 0.165f * hd, 0.114f * hd}, 0.011f * hd, l.eyes, V(1.0f), 6);
         }
         AddPart(rig, Joint::Head, k, l.eyeGlow);
@@ -284,24 +463,36 @@ CharacterRig Humanoid(const Look& l) {
     AddPart(rig, Joint::Jaw, k);
 
     // Arms and legs hang from their joints.
+    const V sleeve = l.bones ? l.skin : l.shirt;
     for (Joint arm : {Joint::ArmL, Joint::ArmR}) {
-        k.Rod({0, -0.145f * a, 0}, 0.05f * t, 0.3f * a, l.shirt, V(0.0f), 8);
+        k.Rod({0, -0.145f * a, 0}, l.bones ? 0.02f : 0.05f * t, 0.3f * a, sleeve, V(0.0f), 8);
         AddPart(rig, arm, k);
     }
     for (Joint elbow : {Joint::ElbowL, Joint::ElbowR}) {
-        k.Rod({0, -0.13f * a, 0}, 0.042f * t, 0.27f * a, l.dress || l.hat == Hat::Helmet ? l.shirt : l.skin, V(0.0f), 8);
-        k.Ball({0, -0.29f * a, 0.01f}, 0.048f, l.skin, {0.8f, 1.2f, 1.0f}, 8);
+        k.Rod({0, -0.13f * a, 0}, l.bones ? 0.018f : 0.042f * t, 0.27f * a,
+              l.dress || l.hat == Hat::Helmet ? sleeve : l.skin, V(0.0f), 8);
+        k.Ball({0, -0.29f * a, 0.01f}, l.bones ? 0.03f : 0.048f, l.skin, {0.8f, 1.2f, 1.0f}, 8);
         if (l.arms > 1.1f)  // long fingers
             for (int f = -1; f <= 1; ++f) k.Box({0.02f * float(f), -0.36f * a, 0.02f}, {0.012f, 0.1f, 0.012f}, l.skin);
+        if (l.stitches)  // straw out of the cuffs
+            for (int f = -2; f <= 2; ++f) k.Box({0.015f * float(f), -0.3f * a, 0.0f}, {0.008f, 0.12f, 0.008f}, l.trim, {0, 0, 15.0f * float(f)});
+        if (l.staff && elbow == Joint::ElbowR) {
+            k.Rod({0, -0.3f * a, 0.06f}, 0.018f, 1.7f, V(0.3f, 0.2f, 0.1f), {90, 0, 0}, 6);
+            AddPart(rig, elbow, k);
+            k.Ball({0, -0.3f * a, 0.92f}, 0.06f, V(0.4f, 0.7f, 1.0f), V(1.0f), 8);
+            AddPart(rig, elbow, k, V(0.3f, 0.6f, 1.0f));
+            continue;
+        }
         AddPart(rig, elbow, k);
     }
+    const float bone = l.bones ? 0.022f : 0.0f;
     for (Joint leg : {Joint::LegL, Joint::LegR}) {
-        k.Rod({0, -0.22f, 0}, 0.07f * t, 0.45f, l.dress ? l.skin : l.trousers, V(0.0f), 8);
+        k.Rod({0, -0.22f, 0}, bone > 0 ? bone : 0.07f * t, 0.45f, l.dress ? l.skin : l.trousers, V(0.0f), 8);
         AddPart(rig, leg, k);
     }
     for (Joint knee : {Joint::KneeL, Joint::KneeR}) {
-        k.Rod({0, -0.21f, 0}, 0.055f * t, 0.43f, l.dress ? l.skin : l.trousers, V(0.0f), 8);
-        k.Box({0, -0.44f, 0.05f}, {0.1f, 0.06f, 0.25f}, l.shoes);
+        k.Rod({0, -0.21f, 0}, bone > 0 ? bone : 0.055f * t, 0.43f, l.dress ? l.skin : l.trousers, V(0.0f), 8);
+        k.Box({0, -0.44f, 0.05f}, l.bones ? V(0.07f, 0.03f, 0.18f) : V(0.1f, 0.06f, 0.25f), l.shoes);
         AddPart(rig, knee, k);
     }
     return rig;
@@ -360,6 +551,161 @@ CharacterRig Dog() {
     return rig;
 }
 
+
+// A white sheet over a tall shape: no legs, the arms only folds of the sheet, two dark holes
+// for eyes and a mouth that the jaw stretches. It shares the humanoid's joints, so it walks
+// and screams with the same poses.
+CharacterRig Sheet(const Look& l) {
+    CharacterRig rig = Humanoid(l);
+    rig.parts.clear();
+    ModelKit k;
+    // From the head down to the floor, widening, with a ragged hem.
+    for (int i = 0; i < 8; ++i) {
+        float y = 0.5f - 0.2f * float(i), r = 0.13f + 0.035f * float(i);
+        k.Rod({0, y, 0}, r, 0.22f, l.skin * (1.0f - 0.02f * float(i)), V(0.0f), 14);
+    }
+    for (int i = 0; i < 10; ++i) {
+        float a = kTau * float(i) / 10.0f;
+        k.Box({0.4f * std::sin(a), -1.02f - 0.04f * float(i % 3), 0.4f * std::cos(a)}, {0.16f, 0.14f, 0.02f}, l.skin * 0.95f,
+              {0, glm::degrees(a), 0});
+    }
+    AddPart(rig, Joint::Spine, k);
+    k.Ball({0, 0.14f, 0}, 0.15f, l.skin, {1.0f, 1.15f, 1.0f}, 12);
+    AddPart(rig, Joint::Head, k);
+    for (float sd : {-1.0f, 1.0f}) k.Ball({sd * 0.055f, 0.17f, 0.13f}, 0.035f, V(0.01f), {1.0f, 1.4f, 0.5f}, 8);
+    AddPart(rig, Joint::Head, k, V(0.0f));
+    k.Ball({0, -0.01f, 0.02f}, 0.03f, V(0.01f), {1.3f, 1.0f, 0.4f}, 8);
+    AddPart(rig, Joint::Jaw, k);
+    for (Joint arm : {Joint::ArmL, Joint::ArmR}) {
+        k.Box({0, -0.2f, 0.02f}, {0.1f, 0.45f, 0.05f}, l.skin * 0.97f);
+        AddPart(rig, arm, k);
+    }
+    for (Joint elbow : {Joint::ElbowL, Joint::ElbowR}) {
+        k.Box({0, -0.15f, 0.02f}, {0.12f, 0.35f, 0.04f}, l.skin * 0.95f);
+        AddPart(rig, elbow, k);
+    }
+    return rig;
+}
+
+// A four-legged beast other than the dog: a giant rat, the ocel (a lean cat with huge
+// shining eyes) or the scorpion (low and wide, claws ahead, its tail curled over its back).
+enum class Beast { Rat, Ocel, Scorpion };
+
+CharacterRig BeastRig(Beast kind) {
+    CharacterRig rig;
+    rig.quadruped = true;
+    const bool rat = kind == Beast::Rat, cat = kind == Beast::Ocel, scorpion = kind == Beast::Scorpion;
+    const V fur = rat ? V(0.28f, 0.24f, 0.2f) : cat ? V(0.12f, 0.11f, 0.13f) : V(0.32f, 0.2f, 0.08f);
+    const V dark = fur * 0.45f, pink{0.75f, 0.45f, 0.45f};
+    const V eyes = rat ? V(1.0f, 0.1f, 0.05f) : cat ? V(0.2f, 1.0f, 0.3f) : V(0.9f, 0.05f, 0.05f);
+    const float hip = scorpion ? 0.32f : cat ? 0.62f : 0.5f, len = scorpion ? 0.5f : rat ? 0.42f : 0.36f;
+    rig.heightScale = scorpion ? 0.9f : 1.0f;
+    SetJoint(rig, Joint::Root, Joint::Root, {0, hip, 0});
+    SetJoint(rig, Joint::Spine, Joint::Root, {0, 0.04f, len});
+    SetJoint(rig, Joint::Head, Joint::Spine, {0, scorpion ? 0.0f : 0.12f, 0.14f});
+    SetJoint(rig, Joint::Jaw, Joint::Head, {0, -0.06f, 0.1f});
+    const float spread = scorpion ? 0.3f : 0.12f, leg = hip * 0.45f;
+    SetJoint(rig, Joint::ArmL, Joint::Root, {-spread, -0.05f, len * 0.8f});
+    SetJoint(rig, Joint::ArmR, Joint::Root, {spread, -0.05f, len * 0.8f});
+    SetJoint(rig, Joint::ElbowL, Joint::ArmL, {0, -leg, 0});
+    SetJoint(rig, Joint::ElbowR, Joint::ArmR, {0, -leg, 0});
+    SetJoint(rig, Joint::LegL, Joint::Root, {-spread, -0.05f, -len * 0.8f});
+    SetJoint(rig, Joint::LegR, Joint::Root, {spread, -0.05f, -len * 0.8f});
+    SetJoint(rig, Joint::KneeL, Joint::LegL, {0, -leg, 0});
+    SetJoint(rig, Joint::KneeR, Joint::LegR, {0, -leg, 0});
+    SetJoint(rig, Joint::Tail, Joint::Root, {0, 0.05f, -len - 0.05f});
+
+    ModelKit k;
+    if (scorpion) {
+        // A plated body of overlapping segments, and two more pairs of legs fixed to it.
+        for (int i = 0; i < 5; ++i)
+            k.Ball({0, 0.0f, len - 0.24f * float(i)}, 0.2f - 0.015f * float(i), fur * (i % 2 ? 0.9f : 1.0f), {1.5f, 0.45f, 0.8f}, 10);
+        for (float sd : {-1.0f, 1.0f})
+            for (float z : {0.1f, -0.15f}) {
+                k.Rod({sd * 0.36f, -0.05f, z}, 0.03f, 0.36f, dark, {0, 0, sd * 60.0f}, 6);
+                k.Rod({sd * 0.52f, -0.2f, z}, 0.025f, 0.3f, dark, {0, 0, sd * 10.0f}, 6);
+            }
+    } else {
+        k.Ball({0, 0.0f, 0}, 0.22f, fur, {cat ? 0.7f : 1.0f, cat ? 0.85f : 0.9f, rat ? 2.4f : 2.2f}, 12);
+        if (rat) k.Box({0, 0.17f, -0.1f}, {0.05f, 0.05f, 0.5f}, dark);  // bristles down the back
+    }
+    AddPart(rig, Joint::Root, k);
+    if (scorpion) {
+        // The claws: an arm and an open pincer on each side.
+        for (float sd : {-1.0f, 1.0f}) {
+            k.Rod({sd * 0.2f, 0.0f, 0.12f}, 0.035f, 0.3f, fur, {60, 0, sd * 40.0f}, 8);
+            k.Ball({sd * 0.3f, 0.02f, 0.32f}, 0.07f, fur, {1.0f, 0.7f, 1.6f}, 8);
+            k.Box({sd * 0.27f, 0.02f, 0.45f}, {0.03f, 0.03f, 0.14f}, dark, {0, sd * 15.0f, 0});
+            k.Box({sd * 0.34f, 0.02f, 0.45f}, {0.03f, 0.03f, 0.14f}, dark, {0, -sd * 15.0f, 0});
+        }
+    } else {
+        k.Ball({0, 0.04f, 0.02f}, 0.15f, fur, {cat ? 0.8f : 1.0f, 1.0f, 1.1f}, 10);  // the chest
+    }
+    AddPart(rig, Joint::Spine, k);
+
+    // The head: a long snout and round ears (rat), a short face and tall ears (ocel), or a
+    // flat plate with many eyes (scorpion).
+    if (scorpion) {
+        k.Ball({0, 0, 0}, 0.11f, fur * 0.9f, {1.3f, 0.5f, 1.0f}, 8);
+    } else if (rat) {
+        k.Ball({0, 0, 0.02f}, 0.11f, fur, {0.9f, 0.85f, 1.5f}, 10);
+        k.Ball({0, -0.02f, 0.18f}, 0.03f, pink, V(1.0f), 6);  // the nose
+        for (float sd : {-1.0f, 1.0f}) {
+            k.Ball({sd * 0.08f, 0.1f, -0.04f}, 0.06f, pink, {1.0f, 1.0f, 0.3f}, 8);
+            for (int w = 0; w < 3; ++w) k.Box({sd * 0.09f, -0.02f + 0.01f * float(w), 0.15f}, {0.14f, 0.004f, 0.004f}, V(0.8f), {0, sd * 10.0f, 0});
+        }
+    } else {
+        k.Ball({0, 0, 0}, 0.12f, fur, {1.0f, 0.9f, 0.95f}, 10);
+        k.Ball({0, -0.03f, 0.09f}, 0.05f, fur, {1.0f, 0.8f, 0.8f}, 8);  // the muzzle
+        for (float sd : {-1.0f, 1.0f})
+            k.Rod({sd * 0.07f, 0.12f, -0.01f}, 0.035f, 0.12f, fur, {0, 0, -sd * 15.0f}, 4);  // tall pointed ears
+    }
+    AddPart(rig, Joint::Head, k);
+    if (scorpion)
+        for (int i = 0; i < 4; ++i) k.Ball({-0.045f + 0.03f * float(i), 0.05f, 0.08f}, 0.014f, eyes, V(1.0f), 6);
+    else
+        // Set into the front of the head: the rat's far forward on its long skull.
+        for (float sd : {-1.0f, 1.0f})
+            k.Ball({sd * (rat ? 0.045f : 0.05f), rat ? 0.05f : 0.03f, rat ? 0.125f : 0.09f}, cat ? 0.032f : 0.022f, eyes,
+                   {1.0f, cat ? 1.3f : 1.0f, 0.6f}, 8);
+    AddPart(rig, Joint::Head, k, eyes * 0.9f);
+    // The lower jaw, with teeth (a rat's long incisors).
+    k.Box({0, -0.01f, 0.05f}, {0.08f, 0.025f, 0.1f}, fur * 0.8f);
+    for (float sd : {-1.0f, 1.0f}) k.Box({sd * 0.012f, 0.015f, rat ? 0.14f : 0.09f}, {0.01f, rat ? 0.04f : 0.02f, 0.01f}, V(0.9f, 0.85f, 0.6f));
+    AddPart(rig, Joint::Jaw, k);
+
+    const float legR = scorpion ? 0.03f : rat ? 0.035f : 0.03f;
+    for (Joint j : {Joint::ArmL, Joint::ArmR, Joint::LegL, Joint::LegR}) {
+        k.Rod({0, -leg * 0.5f, 0}, legR * 1.3f, leg, scorpion ? dark : fur, V(0.0f), 6);
+        AddPart(rig, j, k);
+    }
+    for (Joint j : {Joint::ElbowL, Joint::ElbowR, Joint::KneeL, Joint::KneeR}) {
+        k.Rod({0, -leg * 0.5f, 0}, legR, leg, scorpion ? dark : fur, V(0.0f), 6);
+        k.Box({0, -leg, 0.03f}, {0.05f, 0.02f, 0.08f}, rat ? pink : dark);
+        AddPart(rig, j, k);
+    }
+    if (scorpion) {
+        // Segments rising behind and curling forward over the back, a glowing sting at the end.
+        V at{0, 0.0f, 0};
+        float angle = 20.0f;
+        for (int i = 0; i < 7; ++i) {
+            k.Ball(at, 0.07f - 0.005f * float(i), fur, {1.0f, 1.0f, 1.3f}, 8);
+            float a = glm::radians(angle);
+            at += V(0, std::sin(a), -std::cos(a)) * 0.12f;
+            angle += 26.0f;
+        }
+        AddPart(rig, Joint::Tail, k);
+        k.Rod(at + V(0, -0.02f, 0.04f), 0.02f, 0.1f, V(0.8f, 0.7f, 0.2f), {60, 0, 0}, 6);
+        AddPart(rig, Joint::Tail, k, V(0.6f, 0.5f, 0.1f));
+    } else {
+        // A rat's bare, long tail; the ocel's held up.
+        k.Rod({0, cat ? 0.22f : -0.05f, cat ? 0.0f : -0.3f}, cat ? 0.03f : 0.018f, cat ? 0.45f : 0.65f, rat ? pink : fur,
+              cat ? V(0.0f) : V(80, 0, 0), 6);
+        AddPart(rig, Joint::Tail, k);
+    }
+    return rig;
+}
+
 }  // namespace
 
 const CharacterRig& CharacterRig::ForKind(const std::string& kind) {
@@ -367,7 +713,12 @@ const CharacterRig& CharacterRig::ForKind(const std::string& kind) {
     auto it = rigs.find(kind);
     if (it != rigs.end()) return it->second;
     std::string k = Lower(kind);
-    CharacterRig rig = k == "dog" ? Dog() : Humanoid(LookFor(kind));
+    CharacterRig rig = k == "dog"                              ? Dog()
+                       : k == "rat"                            ? BeastRig(Beast::Rat)
+                       : k == "ocelmonster"                    ? BeastRig(Beast::Ocel)
+                       : k == "scorpion"                       ? BeastRig(Beast::Scorpion)
+                       : k == "ghostw" || k == "meandergirl"   ? Sheet(LookFor(kind))
+                                                               : Humanoid(LookFor(kind));
     return rigs.emplace(kind, std::move(rig)).first->second;
 }
 

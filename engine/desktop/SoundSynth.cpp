@@ -300,9 +300,139 @@ void Melody(Buffer& b, Wave wave, float base, float beat, float vibrato) {
     b.LowPass(2400.0f);
 }
 
+
+// The monsters' own creature loops ("monsters/KIND", and "monsters/KIND2" for the second
+// source): a call in the first half or so, then quiet, so that a looping source sounds now
+// and then. False when the kind has no recipe.
+bool Creature(Buffer& b, const std::string& n, float len) {
+    Rng& r = b.rng();
+    const bool second = !n.empty() && n.back() == '2';
+    const float call = len * 0.55f;
+    auto is = [&](const char* kind) { return Has(n, kind); };
+    if (is("skeleton")) {
+        // Bones knocking together, and the jaw clacking.
+        for (float at = 0.0f; at < call; at += r.Range(0.04f, 0.16f))
+            b.Bell(at, r.Range(500.0f, 1400.0f), r.Range(0.15f, 0.4f), 0.03f, false);
+        for (float at = call * 0.5f; at < call; at += 0.18f) b.Noise(at, 0.04f, 0.7f, second ? 1800.0f : 1200.0f, 4.0f, 0.001f, 0.01f);
+        return true;
+    }
+    if (is("scorpion")) {
+        // Chitin ticking on the floor and a long dry hiss.
+        for (float at = 0.0f; at < call; at += r.Range(0.03f, 0.08f)) b.Noise(at, 0.02f, r.Range(0.3f, 0.7f), r.Range(3500.0f, 6000.0f), 5.0f, 0.0005f, 0.006f);
+        b.Noise(second ? 0.0f : call * 0.4f, call * 0.6f, 0.5f, 5500.0f, 1.2f, 0.15f, call * 0.4f);
+        return true;
+    }
+    if (is("sorcerer")) {
+        // A low chant that changes its vowel, under a whisper.
+        for (int i = 0; i < 4; ++i) Hum(b, call * 0.25f * float(i), call * 0.24f, (second ? 98.0f : 82.0f) * (i % 2 ? 1.12f : 1.0f), 0.2f + 0.25f * float(i % 3));
+        b.Noise(0.0f, call, 0.25f, 2500.0f, 1.5f, 0.3f, call);
+        return true;
+    }
+    if (is("ghostw") || is("lady")) {
+        // A rising and falling wail; the banshee's is higher and breaks into a shriek.
+        const bool banshee = is("lady");
+        size_t e = b.Index(call);
+        BandPass formant(banshee ? 1400.0f : 900.0f, 3.0f);
+        float phase = 0.0f;
+        const float base = banshee ? 520.0f : 330.0f;
+        for (size_t i = 0; i < e; ++i) {
+            float t = float(i) / kRate, k = t / call;
+            float f = base * (1.0f + 0.6f * std::sin(kPi * k) - (banshee ? 0.0f : 0.25f * k)) * (1.0f + 0.03f * std::sin(t * 34.0f));
+            phase += f / kRate;
+            float v = Osc(Wave::Sine, phase) * 0.7f + formant.Run(Osc(Wave::Saw, phase) + r.Bi() * 0.4f) * 0.6f;
+            b.samples()[i] += v * std::sin(kPi * k);
+        }
+        if (banshee) Scream(b, std::min(call * 0.35f, 1.0f), second ? 900.0f : 780.0f, 0.6f);
+        b.Noise(0.0f, call, 0.2f, 1800.0f, 0.8f, call * 0.3f, call);
+        return true;
+    }
+    if (is("demon")) {
+        // A deep growl that swells into a roar.
+        Growl(b, 0.0f, call, second ? 52.0f : 44.0f);
+        Scream(b, call * 0.5f, 150.0f, 1.4f);
+        b.LowPass(1800.0f);
+        return true;
+    }
+    if (is("rat")) {
+        // Claws scuttling and sharp squeaks.
+        for (float at = 0.0f; at < call; at += r.Range(0.02f, 0.05f)) b.Noise(at, 0.015f, r.Range(0.2f, 0.5f), r.Range(2500.0f, 4500.0f), 4.0f, 0.0005f, 0.005f);
+        for (int i = 0; i < (second ? 5 : 3); ++i) {
+            float at = r.Range(0.0f, call - 0.15f), f = r.Range(3000.0f, 4200.0f);
+            b.Tone(at, 0.12f, f, f * r.Range(1.1f, 1.35f), Wave::Sine, 0.5f, 0.005f, 0.05f, 0.04f, 40.0f);
+        }
+        return true;
+    }
+    if (is("freak")) {
+        // A wet gurgle of bubbles over a throat rumble.
+        Growl(b, 0.0f, call, second ? 75.0f : 62.0f);
+        for (float at = 0.0f; at < call; at += r.Range(0.03f, 0.1f)) {
+            float f = r.Range(180.0f, 500.0f);
+            b.Tone(at, 0.06f, f, f * 1.8f, Wave::Sine, 0.35f, 0.003f, 0.02f);
+        }
+        b.LowPass(2500.0f);
+        return true;
+    }
+    if (is("ocel")) {
+        // A cat's yowl that climbs and bends, then a hiss.
+        size_t e = b.Index(call * 0.7f);
+        BandPass nasal(1100.0f, 4.0f);
+        float phase = 0.0f;
+        for (size_t i = 0; i < e; ++i) {
+            float t = float(i) / kRate, k = t / (call * 0.7f);
+            float f = (second ? 620.0f : 520.0f) * (0.8f + 0.5f * std::sin(kPi * k * 0.8f)) * (1.0f + 0.05f * std::sin(t * 26.0f));
+            phase += f / kRate;
+            nasal.Set(900.0f + 700.0f * k, 4.0f);
+            b.samples()[i] += nasal.Run(Osc(Wave::Saw, phase)) * 1.4f * std::sin(kPi * k);
+        }
+        b.Noise(call * 0.72f, call * 0.28f, 0.7f, 4500.0f, 1.0f, 0.01f, 0.2f);
+        return true;
+    }
+    if (is("scarecrow")) {
+        // Straw rustling and a crow's caws.
+        for (float at = 0.0f; at < call; at += r.Range(0.05f, 0.15f)) b.Noise(at, 0.12f, r.Range(0.2f, 0.4f), r.Range(1800.0f, 3200.0f), 1.2f, 0.01f, 0.05f);
+        for (int i = 0; i < (second ? 3 : 2); ++i) {
+            float at = 0.2f + 0.45f * float(i);
+            b.Tone(at, 0.3f, 950.0f, 720.0f, Wave::Saw, 0.45f, 0.01f, 0.15f, 0.08f, 60.0f);
+            b.Noise(at, 0.3f, 0.4f, 1100.0f, 2.0f, 0.01f, 0.15f);
+        }
+        return true;
+    }
+    if (is("doctor")) {
+        // Wet breathing through a mask, instruments clinking, a low chuckle.
+        b.Noise(0.0f, call * 0.4f, 0.5f, 700.0f, 0.8f, call * 0.2f, 0.3f);
+        for (int i = 0; i < 3; ++i) b.Bell(call * 0.45f + 0.09f * float(i), r.Range(2600.0f, 3400.0f), 0.18f, 0.12f, true);
+        for (float at = call * 0.6f, p = second ? 125.0f : 110.0f; at < call; at += 0.22f, p *= 0.96f) Hum(b, at, 0.16f, p, 0.7f);
+        return true;
+    }
+    if (is("witch")) {
+        for (float at = 0.0f, p = second ? 600.0f : 540.0f; at < call; at += 0.13f, p *= 0.97f) Hum(b, at, 0.1f, p * r.Range(0.95f, 1.08f), 1.0f);
+        return true;
+    }
+    if (is("rizuzi")) {
+        Hum(b, 0.0f, call, second ? 135.0f : 118.0f, 0.2f);
+        b.Noise(call * 0.8f, call * 0.2f, 0.3f, 900.0f, 0.7f, 0.05f, 0.2f);
+        return true;
+    }
+    if (is("charlie")) {
+        Hum(b, 0.0f, call * 0.75f, second ? 320.0f : 280.0f, 0.6f);
+        for (int i = 0; i < 4; ++i) Hum(b, call * 0.75f + 0.08f * float(i), 0.07f, 480.0f - 20.0f * float(i), 1.0f);
+        return true;
+    }
+    if (is("dog")) {
+        Growl(b, 0.0f, call * 0.6f, second ? 90.0f : 78.0f);
+        for (float at = call * 0.65f; at < call - 0.2f; at += 0.35f) {
+            b.Tone(at, 0.16f, 360.0f, 210.0f, Wave::Saw, 0.6f, 0.005f, 0.06f);
+            b.Noise(at, 0.16f, 0.5f, 900.0f, 1.5f, 0.005f, 0.05f);
+        }
+        return true;
+    }
+    return false;
+}
+
 // The recipes, by keyword in the clip's name.
 void Compose(Buffer& b, const std::string& n, float len) {
     Rng& r = b.rng();
+    if (Has(n, "monsters/") && Creature(b, n, len)) return;
     if (Has(n, "music/")) return Music(b, Has(n, "level"), Has(n, "outro"));
     if (Has(n, "musicbox")) return MusicBox(b, 880.0f);
     if (Has(n, "frenchsong")) return Melody(b, Wave::Saw, 330.0f, 0.32f, 0.006f);

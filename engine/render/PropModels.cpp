@@ -319,6 +319,28 @@ std::shared_ptr<Mesh> Pumpkin() {
     return k.Build("Pumpkin");
 }
 
+// A rat crouched over its meal, nose along +z.
+std::shared_ptr<Mesh> Rat() {
+    ModelKit k;
+    const V fur{0.22f, 0.19f, 0.17f}, pink{0.75f, 0.5f, 0.5f};
+    k.Ball({0, 0.05f, 0}, 0.06f, fur, {0.9f, 0.8f, 1.6f}, 8);
+    k.Ball({0, 0.05f, 0.1f}, 0.035f, fur, {0.9f, 0.85f, 1.4f}, 8);
+    for (float s : {-1.0f, 1.0f}) k.Ball({s * 0.022f, 0.085f, 0.09f}, 0.014f, pink, {1.0f, 1.0f, 0.4f}, 6);
+    k.Rod({0, 0.025f, -0.17f}, 0.006f, 0.16f, pink, {80, 0, 0}, 5);
+    return k.Build("Rat");
+}
+
+// A dark oval in a ring of faint violet light, standing on its lower edge.
+std::shared_ptr<Mesh> Portal() {
+    ModelKit k;
+    k.Ball({0, 1.1f, 0}, 0.55f, {0.02f, 0.0f, 0.04f}, {1.0f, 1.9f, 0.08f}, 16);
+    for (int i = 0; i < 16; ++i) {
+        float a = glm::radians(float(i) * 22.5f);
+        k.Ball({0.58f * std::sin(a), 1.1f + 1.05f * std::cos(a), 0}, 0.06f, {0.45f, 0.2f, 0.75f}, V(1.0f), 6);
+    }
+    return k.Build("Portal");
+}
+
 std::shared_ptr<Mesh> Note() {
     ModelKit k;
     k.Box({0, 0.001f, 0}, {0.21f, 0.002f, 0.29f}, kPaper, {0, 8, 0});
@@ -403,6 +425,8 @@ const std::map<std::string, std::function<std::shared_ptr<Mesh>()>, std::less<>>
         {"Bathtub", Bathtub},
         {"Meat", Meat},
         {"Pumpkin", Pumpkin},
+        {"Portal", Portal},
+        {"Rat", Rat},
         {"Note", Note},
         {"Skull", Skull},
         {"Crate", Crate},

@@ -1,7 +1,9 @@
 // The bot chased in the Mansion: it runs for a room behind a door that stops the monster
 // (the drawing room's door to the music room, here), stays there while the monster is
-// about, and lives.
+// about, and lives; with a sprint button on the screen it sprints as it runs.
+#include "engine/core/Widgets.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "game/SprintManager.h"
 #include "player/PlayerManager.h"
 #include "rules/Messages.h"
 #include "tests/app/MansionBotFixture.h"
@@ -12,20 +14,37 @@ namespace {
 class AutoplayFleeTest : public test::MansionBotTest {
 protected:
     void SetUp() override { LoadMansion(1.5f); }
+    // Wakes the monster in the hall, in sight of the player in the drawing room.
+    GameObject* Chase() {
+        for (GameObject* bag : scene->FindGameObjectsWithTag("MoneyBag")) bag->SetActive(false);
+        PlayerManager::Instance().Player()->transform.SetPosition({31.0f, 0.0f, 4.0f});
+        MessageBus::Post(Messages::MONSTER_ACTIVATED);
+        GameObject* rizuzi = scene->FindIncludingInactive("Enemy_Rizuzi");
+        if (rizuzi) rizuzi->GetComponent<NavMeshAgent>()->Warp({22.0f, 0.0f, 6.0f});
+        return rizuzi;
+    }
 };
 
+TEST_F(AutoplayFleeTest, ChasedItPressesTheSprintButton) {
+    // The sprint button as the HUD has it: the free first sprint waits for its first press.
+    GameObject& holder = scene->CreateObject("SprintHolder");
+    holder.SetActive(false);
+    Button& button = holder.AddComponent<Button>();
+    SprintManager& sprint = holder.AddComponent<SprintManager>();
+    sprint.buttonSprint = &button;
+    holder.SetActive(true);
+    ASSERT_NE(Chase(), nullptr);
+    ASSERT_FALSE(sprint.firttim);
+    Play(3.0f);
+    EXPECT_TRUE(sprint.firttim) << "the free sprint is used";
+    EXPECT_TRUE(sprint.isActive);
+}
+
 TEST_F(AutoplayFleeTest, ChasedItHidesBehindARefugesDoorAndLives) {
-    // No bags to run for: only the monster matters.
-    for (GameObject* bag : scene->FindGameObjectsWithTag("MoneyBag")) bag->SetActive(false);
     bool died = false, chased = false;
     Subscription onDeath(MessageBus::AddListener(Messages::DEATH, [&] { died = true; }));
     Subscription onChase(MessageBus::AddListener<bool>(Messages::CHASE, [&](bool on) { chased = chased || on; }));
-    PlayerManager::Instance().Player()->transform.SetPosition({31.0f, 0.0f, 4.0f});  // the drawing room
-    MessageBus::Post(Messages::MONSTER_ACTIVATED);
-    GameObject* rizuzi = scene->FindIncludingInactive("Enemy_Rizuzi");
-    ASSERT_NE(rizuzi, nullptr);
-    ASSERT_TRUE(rizuzi->activeInHierarchy());
-    rizuzi->GetComponent<NavMeshAgent>()->Warp({22.0f, 0.0f, 6.0f});  // in the hall, in sight
+    ASSERT_NE(Chase(), nullptr);
     Play(20.0f);
     EXPECT_TRUE(chased);
     EXPECT_FALSE(died);

@@ -132,6 +132,29 @@ TEST_F(AutoplayRun, FinishesNormalRizuziGamesEitherWay) {
     }
 }
 
+// A sample of the roster sweep (bench/autoplay/roster-sweep plays every entry): the portal
+// walker, the Dog, a kind of its own and a Halloween game all end one way or the other,
+// with every sound they ask for in the manifest.
+TEST_F(AutoplayRun, FinishesGamesAgainstTheOtherMonstersAndAHalloweenGame) {
+    struct Case {
+        const char* monster;
+        const char* mode;
+    } cases[] = {{"Charlie", "STANDARD"}, {"Dog", "STANDARD"}, {"Scorpion", "STANDARD"}, {"Sandbox", "HALLOWEEN"}};
+    for (const Case& c : cases) {
+        SetUp();
+        Log::Capture log;
+        data = std::make_unique<test::TempDir>("ocels-autoplay");
+        ASSERT_EQ(Run({"--headless", "--autoplay", "--level", "Mansion", "--monster", c.monster, "--mode", c.mode,
+                       "--difficulty", "Casual", "--seed", "2", "--dump"}),
+                  0)
+            << c.monster << ": " << err.str() << report.dump();
+        EXPECT_EQ(report["monster"], c.monster);
+        for (const auto& [level, line] : log.Lines())
+            EXPECT_EQ(line.find("sound"), std::string::npos) << c.monster << ": " << line;
+        ExpectConsistent(c.monster);
+    }
+}
+
 TEST_F(AutoplayRun, StartGameStepsSelectAndPlayThroughTheMenu) {
     auto script = data->path() / "start.txt";
     std::ofstream(script) << "start-game level=Mansion monster=Sandbox mode=STANDARD difficulty=Easy\n"

@@ -61,7 +61,8 @@ TEST(SoundUseTest, PlayingTheGameAsksForNoMissingSound) {
         return RunHeadless(o, out, err);
     };
     const std::string scenarios = std::string(OCELS_SOURCE_DIR) + "/tests/app/scenarios/";
-    for (const char* name : {"mansion_rizuzi.txt", "mansion_doors.txt", "mansion_view.txt"}) {
+    for (const char* name : {"mansion_rizuzi.txt", "mansion_doors.txt", "mansion_view.txt", "mansion_charlie.txt",
+                             "mansion_dog.txt", "mansion_halloween.txt"}) {
         RunOptions o;
         o.seed = 4;
         o.script = scenarios + name;
@@ -74,8 +75,10 @@ TEST(SoundUseTest, PlayingTheGameAsksForNoMissingSound) {
     bot.difficulty = "Normal";
     bot.seed = 1;
     run(bot);
-    for (const auto& [level, line] : log.Lines())
+    for (const auto& [level, line] : log.Lines()) {
         EXPECT_EQ(line.find("sound group '"), std::string::npos) << line;
+        EXPECT_EQ(line.find("sound clip '"), std::string::npos) << line;
+    }
 }
 
 }  // namespace
