@@ -280,6 +280,23 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     return out;
 }
 
+void PhysicsWorld::CollidersInBounds(const glm::vec3& min, const glm::vec3& max, LayerMask layerMask,
+                                     QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
+    impl_->EnsureSynced();
+    out.clear();
+    struct Collect : btBroadphaseAabbCallback {
+        Collect(QueryFilter f, std::vector<Collider*>& o) : filter(f), out(o) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (filter.Accept(proxy))
+                out.push_back(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))->owner);
+            return true;
+        }
+        QueryFilter filter;
+        std::vector<Collider*>& out;
+    } collect(filterFor(layerMask, triggers), out);
+    impl_->broadphase.aabbTest(ToBt(min), ToBt(max), collect);
+}
+
 bool PhysicsWorld::CheckSphere(const glm::vec3& center, float radius, LayerMask layerMask,
                                QueryTriggerInteraction triggers) {
     return !OverlapSphere(center, radius, layerMask, triggers).empty();

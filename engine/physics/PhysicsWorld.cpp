@@ -290,10 +290,12 @@ void PhysicsWorld::Impl::EnsureSynced() {
         querySyncFrame = Time::frameCount();
     }
     // The level's geometry changes rarely (loading, a door that starts to move): only then
-    // is the tree rebuilt, and Bullet's own broadphase tree with it, which bodies added
-    // one by one leave lopsided.
+    // is the tree rebuilt. Bullet's own broadphase tree, which bodies added one by one
+    // leave lopsided, is rebuilt only after a load's worth of changes: a full rebuild
+    // costs milliseconds, a visible hitch when a door starts to move; its own
+    // incremental rebalancing copes with a few.
     if (staticChanges > 0) {
-        broadphase.optimize();
+        if (staticChanges >= 64) broadphase.optimize();
         std::vector<ColliderBody*> statics;
         for (auto* b : bodies)
             if (b->mode == BodyMode::Static) statics.push_back(b);
@@ -329,7 +331,9 @@ void PhysicsWorld::Impl::WriteBack() {
 
 void PhysicsWorld::FixedStep(Scene&, float dt) {
     Impl& w = *impl_;
-    for (auto* rb : std::vector<Rigidbody*>(w.rigidbodies)) {
+    // Index loop: setting a pose does not change the list.
+    for (size_t i = 0; i < w.rigidbodies.size(); ++i) {
+        Rigidbody* rb = w.rigidbodies[i];
         if (rb->hasMoveTarget_) rb->transform().SetPosition(rb->moveTarget_);
         if (rb->hasRotateTarget_) rb->transform().SetRotation(rb->rotateTarget_);
         rb->hasMoveTarget_ = rb->hasRotateTarget_ = false;
