@@ -91,7 +91,10 @@ void PhysicsWorld::Impl::Insert(ColliderBody& b) {
         body.setAngularVelocity(btVector3(0, 0, 0));
         if (b.mode == BodyMode::Kinematic) {
             flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-            body.forceActivationState(DISABLE_DEACTIVATION);
+            // Awake while it moves (SyncBody wakes it), asleep two seconds after it stops:
+            // a still door costs the step nothing.
+            body.forceActivationState(ACTIVE_TAG);
+            body.setDeactivationTime(0);
         } else {
             flags |= btCollisionObject::CF_STATIC_OBJECT;
         }
@@ -267,9 +270,10 @@ void PhysicsWorld::Impl::SyncBody(ColliderBody& b, float stepDt) {
         // Moved for the first time: from now on it counts as moving (triggers see it).
         b.mobile = b.owner->moved_ = true;
         ApplyMode(b);
-    } else if (b.mode == BodyMode::Kinematic && stepDt > 0) {
+    } else if (b.mode == BodyMode::Kinematic) {
+        b.body->activate(true);
         // Dynamic bodies it pushes see how fast it went.
-        b.body->setLinearVelocity((pose.getOrigin() - before) / stepDt);
+        if (stepDt > 0) b.body->setLinearVelocity((pose.getOrigin() - before) / stepDt);
     } else if (b.mode == BodyMode::Dynamic) {
         b.body->activate(true);
     }
