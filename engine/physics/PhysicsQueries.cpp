@@ -207,7 +207,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
     ClosestHit cb(from, to, filterFor(layerMask, triggers));
     btVector3 delta = to - from;
-    impl_->staticTree.Walk(from, delta, cb.closest, [&](const ColliderBody* b) { cb.Test(*b); });
+    impl_->staticTree.Walk(from, delta, cb.closest, [&](const ColliderBody* b) {
+        if (b->mode == BodyMode::Static) cb.Test(*b);  // one that began to move is in `moving` now
+    });
     // Moving bodies are few (the player, monsters, props in motion): their bounds first.
     btVector3 inv = StaticBvh::Inverse(delta);
     for (const ColliderBody* b : impl_->moving) {

@@ -164,6 +164,7 @@ void PhysicsWorld::Remove(Collider& c) {
     ColliderBody& b = *c.body_;
     if (!impl_->unloading) impl_->EndContacts(b);
     impl_->Extract(b);
+    if (b.inStaticTree && b.mode != BodyMode::Static) ++impl_->staticChanges;  // the tree must let go of it
     size_t i = b.index;
     impl_->bodies[i] = impl_->bodies.back();
     impl_->bodies[i]->index = i;
@@ -270,6 +271,9 @@ void PhysicsWorld::Impl::SyncBody(ColliderBody& b, float stepDt) {
         // Moved for the first time: from now on it counts as moving (triggers see it).
         b.mobile = b.owner->moved_ = true;
         ApplyMode(b);
+        // The static tree may keep it until its next rebuild (first-hit rays skip what is
+        // no longer static): no rebuild of the whole level when one door starts to move.
+        --staticChanges;
     } else if (b.mode == BodyMode::Kinematic) {
         b.body->activate(true);
         // Dynamic bodies it pushes see how fast it went.
@@ -302,7 +306,7 @@ void PhysicsWorld::Impl::EnsureSynced() {
         if (staticChanges >= 64) broadphase.optimize();
         std::vector<ColliderBody*> statics;
         for (auto* b : bodies)
-            if (b->mode == BodyMode::Static) statics.push_back(b);
+            if ((b->inStaticTree = b->mode == BodyMode::Static)) statics.push_back(b);
         staticTree.Build(statics);
         staticChanges = 0;
     }

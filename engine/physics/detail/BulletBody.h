@@ -50,6 +50,7 @@ struct ColliderBody {
     bool trigger = false;
     int layer = 0;
     size_t index = 0;  // position in the world's list
+    bool inStaticTree = false;  // the static tree points at it (it may have begun to move since)
 
     // The transform as last synced: local values for a root object, else the world matrix.
     bool cachedRoot = true;
