@@ -7,6 +7,7 @@
 #include "app/runner/Autoplay.h"
 #include "app/runner/GameBoot.h"
 #include "app/runner/HeadlessApp.h"
+#include "bench/support/CountingAllocator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "rules/GlobalState.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     Log::SetConsoleLevel(Log::Level::Error);
 
-    std::vector<double> wallPerGameSecond, loadMs, gameSeconds;
+    std::vector<double> wallPerGameSecond, loadMs, gameSeconds, allocationsPerFrame;
     int won = 0, died = 0, other = 0;
     for (int i = 0; i < games; ++i) {
         test::TempDir data("ocels-bench-autoplay");
@@ -59,7 +60,11 @@ int main(int argc, char** argv) {
         Autoplay::Options options;
         options.seed = seed;
         std::ostringstream errors;
+        const uint64_t allocationsBefore = bench::AllocationCount();
         AutoplayReport r = Autoplay::Play(engine, options, [&] { ApplySelection(selection, errors); });
+        // Over every frame of the game, its loads included.
+        if (r.frames > 0)
+            allocationsPerFrame.push_back(static_cast<double>(bench::AllocationCount() - allocationsBefore) / r.frames);
         std::cout << r.ToJson().dump() << "\n";
         (r.outcome == "won" ? won : r.outcome == "died" ? died : other)++;
         if (r.gameTime > 0) {
@@ -81,6 +86,7 @@ int main(int argc, char** argv) {
         {"medianSpeedup", medianWall > 0 ? 1000.0 / medianWall : 0.0},
         {"medianLoadMs", Median(loadMs)},
         {"maxLoadMs", loadMs.empty() ? 0.0 : *std::max_element(loadMs.begin(), loadMs.end())},
+        {"medianAllocationsPerFrame", Median(allocationsPerFrame)},
     };
     std::cout << summary.dump() << "\n";
     return other == 0 ? 0 : 1;

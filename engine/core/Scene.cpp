@@ -136,7 +136,10 @@ void Scene::FinishBuild() {
 
 void Scene::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> batch;
+    // Two lists swapped in turn, so that a frame with components waiting to be enabled
+    // allocates nothing.
+    std::vector<Component*>& batch = startBatch_;
+    batch.clear();
     batch.swap(pendingStart_);
     for (auto* c : batch) {
         if (c->destroyed_ || c->started_) continue;
@@ -147,6 +150,7 @@ void Scene::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    batch.clear();
 }
 
 void Scene::RunList(std::vector<Component*>& list, void (Component::*hook)()) {

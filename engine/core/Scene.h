@@ -172,7 +172,7 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<uint64_t, GameObject*> byId_;
-    std::vector<Component*> updateList_, lateList_, fixedList_, pendingStart_;
+    std::vector<Component*> updateList_, lateList_, fixedList_, pendingStart_, startBatch_;
     std::vector<uint64_t> destroyQueue_;
     std::vector<uint64_t> componentDestroyQueue_;
     std::unordered_map<uint64_t, Component*> componentsById_;  // queued component destroys
