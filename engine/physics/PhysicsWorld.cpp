@@ -103,6 +103,8 @@ void PhysicsWorld::Impl::Insert(ColliderBody& b) {
     body.setCollisionFlags(flags);
     world.addRigidBody(&body, static_cast<int>(1u << (b.layer & 31)), -1);
     ++(b.mode == BodyMode::Static ? staticChanges : movingChanges);
+    if (b.mode == BodyMode::Dynamic) ++dynamicBodies;
+    if (b.trigger) ++triggerBodies;
     if (b.mode == BodyMode::Dynamic) {
         if (!b.rigidbody->useGravity()) body.setGravity(btVector3(0, 0, 0));
         body.activate(true);
@@ -112,6 +114,8 @@ void PhysicsWorld::Impl::Insert(ColliderBody& b) {
 void PhysicsWorld::Impl::Extract(ColliderBody& b) {
     world.removeRigidBody(b.body.get());
     ++(b.mode == BodyMode::Static ? staticChanges : movingChanges);
+    if (b.mode == BodyMode::Dynamic) --dynamicBodies;
+    if (b.trigger) --triggerBodies;
 }
 
 void PhysicsWorld::Impl::ApplyMode(ColliderBody& b) {
@@ -222,24 +226,29 @@ void PhysicsWorld::RefreshBody(Rigidbody& rb) {
 // ---- poses ----
 
 void PhysicsWorld::Impl::Snapshot(ColliderBody& b) {
-    Transform& t = b.owner->transform();
-    b.cachedRoot = t.parent() == nullptr;
-    if (b.cachedRoot) {
-        b.cachedLocalPos = t.localPosition;
-        b.cachedLocalRot = t.localRotation;
-        b.cachedLocalScale = t.localScale;
-    } else {
-        b.cachedMatrix = t.localToWorld();
+    int n = 0;
+    for (const Transform* x = &b.owner->transform(); x; x = x->parent()) {
+        if (n == ColliderBody::kMaxChain) {
+            b.chainLength = 0;
+            b.cachedMatrix = b.owner->transform().localToWorld();
+            return;
+        }
+        b.chain[n++] = {x, x->localPosition, x->localRotation, x->localScale};
     }
+    b.chainLength = n;
 }
 
 bool PhysicsWorld::Impl::PoseChanged(const ColliderBody& b) {
     const Transform& t = b.owner->transform();
-    if (!t.parent()) {
-        return !b.cachedRoot || t.localPosition != b.cachedLocalPos || t.localRotation != b.cachedLocalRot ||
-               t.localScale != b.cachedLocalScale;
+    if (b.chainLength == 0) return t.localToWorld() != b.cachedMatrix;
+    const Transform* x = &t;
+    for (int i = 0; i < b.chainLength; ++i, x = x->parent()) {
+        const ColliderBody::PoseLink& l = b.chain[i];
+        if (x != l.transform || x->localPosition != l.position || x->localRotation != l.rotation ||
+            x->localScale != l.scale)
+            return true;
     }
-    return b.cachedRoot || t.localToWorld() != b.cachedMatrix;
+    return x != nullptr;  // put under a new parent
 }
 
 btTransform PhysicsWorld::Impl::BodyPose(const ColliderBody& b, glm::vec3& scale) {
@@ -347,6 +356,9 @@ void PhysicsWorld::FixedStep(Scene&, float dt) {
         rb->hasMoveTarget_ = rb->hasRotateTarget_ = false;
     }
     w.SyncAll(dt);
+    // With nothing simulated and no trigger the step would find nothing (the pair filter
+    // lets no other pair through), so there is none.
+    if (w.dynamicBodies == 0 && w.triggerBodies == 0 && w.contacts.empty()) return;
     // One step of exactly dt: the engine already runs a fixed-step loop.
     w.world.stepSimulation(dt, 0);
     w.WriteBack();
