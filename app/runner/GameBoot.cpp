@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/level/LevelScenes.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/store/DataFolder.h"
 #include "engine/platform/JsonlAnalytics.h"
 #include "engine/store/PlayerPrefs.h"
@@ -113,6 +114,7 @@ struct GameBoot::Impl {
 
 GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
+    NavMesh::SetCacheFolder(DataFolder::CacheFolder() / "navmesh");
     Random::InitState(options.seed);
     impl_->prefs = PrefsDatabase::Open(DataFolder::Path());
     impl_->prefs->Install();
@@ -126,6 +128,7 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
 }
 
 GameBoot::~GameBoot() {
+    NavMesh::SetCacheFolder({});
     AnalyticsService::SetCurrent(nullptr);
     s_analytics = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "bench/support/CountingAllocator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
 #include "rules/GlobalState.h"
 #include "tests/support/TempDir.h"
 
@@ -45,9 +46,13 @@ int main(int argc, char** argv) {
     app.add_option("--monster", selection.monster, "Monster");
     app.add_option("--difficulty", selection.difficulty, "Difficulty");
     app.add_option("--mode", selection.mode, "Mode");
+    bool sharedCache = false;
+    app.add_flag("--shared-cache", sharedCache,
+                 "One navigation-mesh cache for every game (the first loads cold, the others read it back)");
     CLI11_PARSE(app, argc, argv);
     Log::SetConsoleLevel(Log::Level::Error);
 
+    test::TempDir cache("ocels-bench-autoplay-cache");
     std::vector<double> wallPerGameSecond, loadMs, gameSeconds, allocationsPerFrame;
     int won = 0, died = 0, other = 0;
     for (int i = 0; i < games; ++i) {
@@ -56,6 +61,7 @@ int main(int argc, char** argv) {
         Engine engine;
         const uint64_t seed = firstSeed + static_cast<uint64_t>(i);
         GameBoot boot({data.path().string(), seed, true});
+        if (sharedCache) NavMesh::SetCacheFolder(cache.path());
         engine.LoadSceneNow(GameBoot::kFirstScene);
         Autoplay::Options options;
         options.seed = seed;
