@@ -4,8 +4,10 @@
 #include "app/runner/GameStart.h"
 #include "app/runner/MonsterSteps.h"
 #include "app/runner/PlayerSteps.h"
+#include "app/runner/PotionSteps.h"
 #include "app/runner/PropSteps.h"
 #include "app/runner/ScenarioRunner.h"
+#include "effects/EffectsKinds.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Localization.h"
@@ -13,19 +15,19 @@
 #include "engine/core/Random.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/store/DataFolder.h"
 #include "engine/platform/JsonlAnalytics.h"
+#include "engine/platform/Toast.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefsDatabase.h"
 #include "engine/store/SecurePrefs.h"
-#include "effects/EffectsKinds.h"
+#include "game/GameKinds.h"
 #include "game/GameScenes.h"
+#include "game/PlayerKinds.h"
 #include "menus/MenuScenes.h"
 #include "monsters/MonsterKinds.h"
-#include "player/PlayerKinds.h"
 #include "props/PropKinds.h"
 #include "rules/GlobalState.h"
-#include "rules/RulesKinds.h"
 
 namespace ocels {
 
@@ -69,7 +71,7 @@ std::optional<std::string> selectStep(const ScenarioStep& s, StepContext&) {
 void registerScenes() {
     GameScenes::Register();
     MenuScenes::Register();
-    RulesKinds::Register();
+    GameKinds::RegisterGameSettings();
     MonsterKinds::Register();
     EffectsKinds::Register();
     RegisterPlayerKinds();
@@ -89,6 +91,7 @@ void registerSteps() {
     RegisterPlayerSteps();
     RegisterPropSteps();
     RegisterFlowSteps();
+    RegisterPotionSteps();
 }
 
 // Events go to the data folder's log, and are kept for the dump of this run.
@@ -97,7 +100,7 @@ public:
     void SendEvent(std::string_view name, const AnalyticsParams& params) override {
         log.SendEvent(name, params);
         nlohmann::json p = nlohmann::json::object();
-        for (auto& [k, v] : params) std::visit([&](auto& x) { p[k] = x; }, v);
+        for (auto& param : params) std::visit([&](auto& x) { p[param.first] = x; }, param.second);
         sent.push_back({{"event", name}, {"params", p}});
     }
     JsonlAnalytics log;
@@ -118,6 +121,8 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     Random::InitState(options.seed);
     impl_->prefs = PrefsDatabase::Open(DataFolder::Path());
     impl_->prefs->Install();
+    // Told once, at the start, when this run's progress cannot be kept.
+    if (!impl_->prefs->notice().empty()) Toast::Show(impl_->prefs->notice());
     impl_->analytics = std::make_unique<RecordingAnalytics>();
     AnalyticsService::SetCurrent(impl_->analytics.get());
     s_analytics = impl_->analytics.get();
