@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/level/LevelScenes.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/platform/JsonlAnalytics.h"
 #include "engine/platform/Toast.h"
 #include "engine/store/DataFolder.h"
@@ -118,6 +119,7 @@ struct GameBoot::Impl {
 
 GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
+    NavMesh::SetCacheFolder(DataFolder::CacheFolder() / "navmesh");
     Random::InitState(options.seed);
     impl_->prefs = PrefsDatabase::Open(DataFolder::Path());
     impl_->prefs->Install();
@@ -134,6 +136,7 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
 }
 
 GameBoot::~GameBoot() {
+    NavMesh::SetCacheFolder({});
     AnalyticsService::SetCurrent(nullptr);
     s_analytics = nullptr;
 }

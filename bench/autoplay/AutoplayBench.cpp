@@ -12,8 +12,10 @@
 #include "app/runner/Autoplay.h"
 #include "app/runner/GameBoot.h"
 #include "app/runner/HeadlessApp.h"
+#include "bench/support/CountingAllocator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/store/PrefsDatabase.h"
 #include "economy/CoinRewards.h"
 #include "rules/GlobalState.h"
@@ -41,11 +43,12 @@ double Median(std::vector<double> v) {
 
 // One whole game from the menu loader on `folder`, as a player starts it.
 ocels::AutoplayReport PlayOne(const std::filesystem::path& folder, uint64_t seed, const ocels::RunOptions& selection,
-                              float maxSeconds) {
+                              float maxSeconds, const std::filesystem::path& navCache = {}) {
     using namespace ocels;
     GlobalState::ResetForTests();
     Engine engine;
     GameBoot boot({folder.string(), seed, true});
+    if (!navCache.empty()) NavMesh::SetCacheFolder(navCache);
     engine.LoadSceneNow(GameBoot::kFirstScene);
     Autoplay::Options options;
     options.seed = seed;
@@ -138,6 +141,9 @@ int main(int argc, char** argv) {
     app.add_option("--monster", selection.monster, "Monster");
     app.add_option("--difficulty", selection.difficulty, "Difficulty");
     app.add_option("--mode", selection.mode, "Mode");
+    bool sharedCache = false;
+    app.add_flag("--shared-cache", sharedCache,
+                 "One navigation-mesh cache for every game (the first loads cold, the others read it back)");
     bool soak = false;
     float maxSeconds = 300.0f;
     app.add_flag("--soak", soak, "Every monster, mode and difficulty in turn on one data folder");
@@ -149,12 +155,18 @@ int main(int argc, char** argv) {
         return Soak(games, maxSeconds, firstSeed);
     }
 
-    std::vector<double> wallPerGameSecond, loadMs, gameSeconds;
+    test::TempDir cache("ocels-bench-autoplay-cache");
+    std::vector<double> wallPerGameSecond, loadMs, gameSeconds, allocationsPerFrame;
     int won = 0, died = 0, other = 0;
     for (int i = 0; i < games; ++i) {
         test::TempDir data("ocels-bench-autoplay");
+        const uint64_t allocationsBefore = bench::AllocationCount();
         const AutoplayReport r = PlayOne(data.path(), firstSeed + static_cast<uint64_t>(i), selection,
-                                         Autoplay::Options{}.maxGameSeconds);
+                                         Autoplay::Options{}.maxGameSeconds,
+                                         sharedCache ? cache.path() : std::filesystem::path());
+        // Over every frame of the game, its loads included.
+        if (r.frames > 0)
+            allocationsPerFrame.push_back(static_cast<double>(bench::AllocationCount() - allocationsBefore) / r.frames);
         std::cout << r.ToJson().dump() << "\n";
         (r.outcome == "won" ? won : r.outcome == "died" ? died : other)++;
         if (r.gameTime > 0) {
@@ -176,6 +188,7 @@ int main(int argc, char** argv) {
         {"medianSpeedup", medianWall > 0 ? 1000.0 / medianWall : 0.0},
         {"medianLoadMs", Median(loadMs)},
         {"maxLoadMs", loadMs.empty() ? 0.0 : *std::max_element(loadMs.begin(), loadMs.end())},
+        {"medianAllocationsPerFrame", Median(allocationsPerFrame)},
     };
     std::cout << summary.dump() << "\n";
     return other == 0 ? 0 : 1;

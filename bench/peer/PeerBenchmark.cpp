@@ -2,6 +2,7 @@
 
 #include "bench/peer/PeerRays.h"
 #include "bench/peer/PeerSceneBuilder.h"
+#include "bench/support/CountingAllocator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMesh.h"
@@ -81,11 +82,14 @@ PeerResult PeerBenchmark::Run() {
     engine.RunFrames(options_.warmupFrames, kFrameTime);
     std::vector<double> frameMs;
     frameMs.reserve(static_cast<size_t>(std::max(options_.frames, 0)));
+    const uint64_t allocationsBefore = bench::AllocationCount();
     for (int i = 0; i < options_.frames; ++i) {
         auto start = Clock::now();
         engine.Step(kFrameTime);
         frameMs.push_back(Ms(Clock::now() - start));
     }
+    if (options_.frames > 0)
+        result.allocationsPerFrame = static_cast<double>(bench::AllocationCount() - allocationsBefore) / options_.frames;
     std::tie(result.frameMsMedian, result.frameMsP99) = MedianAndP99(std::move(frameMs));
 
     // The benchmark rays are against the level geometry only, so that what they hit does
@@ -135,6 +139,7 @@ std::string PeerResult::ToJson() const {
     j["frames"] = options.frames;
     j["frame_ms_median"] = frameMsMedian;
     j["frame_ms_p99"] = frameMsP99;
+    j["allocations_per_frame"] = allocationsPerFrame;
     j["ray_calls"] = options.rayCalls;
     j["ray_ns"] = rayNs;
     j["path_calls"] = options.pathCalls;

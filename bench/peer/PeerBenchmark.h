@@ -22,6 +22,7 @@ struct PeerResult {
     PeerOptions options;
     double frameMsMedian = 0;
     double frameMsP99 = 0;
+    double allocationsPerFrame = 0;  // heap allocations in a measured frame
     double rayNs = 0;          // per call
     double pathUs = 0;         // per call
     double navMeshBuildMs = 0;

@@ -96,6 +96,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;
     uint8_t perFrame_ = 0;        // bit 0 Update, bit 1 LateUpdate, bit 2 FixedUpdate
+    uint32_t classId_ = 0;        // TypeIdOf the class it was added as
     std::vector<Subscription> subscriptions_;
 };
 

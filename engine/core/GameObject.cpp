@@ -10,11 +10,12 @@ GameObject::GameObject(Scene& scene, uint64_t id, std::string n) : name(std::mov
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> c, uint8_t perFrame) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t perFrame, uint32_t classId) {
     Component& ref = *c;
     ref.gameObject_ = this;
     ref.instanceId_ = s_nextComponentId++;
     ref.perFrame_ = perFrame;
+    ref.classId_ = classId;
     components_.push_back(std::move(c));
     scene_->Register(ref);
     if (!scene_->building() && activeInHierarchy_ && !destroyed_) scene_->Activate(ref);

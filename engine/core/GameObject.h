@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, active flag, transform and components.
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeIds.h"
 
 #include <memory>
 #include <string>
@@ -44,21 +45,21 @@ public:
         if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) perFrame |= 1;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) perFrame |= 2;
         if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) perFrame |= 4;
-        Attach(std::move(c), perFrame);
+        Attach(std::move(c), perFrame, TypeIdOf<T>());
         return ref;
     }
 
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (!c->destroyed_ && IsA<T>(c->classId_, c.get())) return CastKnown<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (!c->destroyed_ && IsA<T>(c->classId_, c.get())) out.push_back(CastKnown<T>(c.get()));
         return out;
     }
     // Searches this object and its children, depth first; inactive ones only when asked.
@@ -98,7 +99,7 @@ private:
         for (auto* child : transform.children())
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
-    void Attach(std::unique_ptr<Component> c, uint8_t perFrame);
+    void Attach(std::unique_ptr<Component> c, uint8_t perFrame, uint32_t classId);
     void OnParentChanged();
     void RefreshActive(bool parentActive);
 

@@ -64,7 +64,39 @@ std::vector<GameObject*> Scene::RootObjects() const {
     return out;
 }
 
+bool Scene::Before(const Component& a, const Component& b) {
+    uint64_t oa = a.gameObject_->id_, ob = b.gameObject_->id_;
+    return oa != ob ? oa < ob : a.instanceId_ < b.instanceId_;
+}
+
+bool Scene::Eligible(const Component& c, bool includeInactive) {
+    const GameObject& o = *c.gameObject_;
+    return !c.destroyed_ && !o.destroyed_ && (includeInactive || o.activeInHierarchy_);
+}
+
+void Scene::AddToClass(Component& c) {
+    if (c.classId_ >= byClass_.size()) {
+        byClass_.resize(c.classId_ + 1);
+        classKnown_.resize(c.classId_ + 1, false);
+    }
+    if (!classKnown_[c.classId_]) {
+        classKnown_[c.classId_] = true;
+        classesSeen_.push_back(c.classId_);
+    }
+    auto& list = byClass_[c.classId_];
+    // Almost always the newest object: the end.
+    if (list.empty() || Before(*list.back(), c)) list.push_back(&c);
+    else list.insert(std::upper_bound(list.begin(), list.end(), &c, [](Component* a, Component* b) { return Before(*a, *b); }), &c);
+}
+
+void Scene::RemoveFromClass(Component& c) {
+    auto& list = byClass_[c.classId_];
+    auto it = std::lower_bound(list.begin(), list.end(), &c, [](Component* a, Component* b) { return Before(*a, *b); });
+    if (it != list.end() && *it == &c) list.erase(it);
+}
+
 void Scene::Register(Component& c) {
+    AddToClass(c);
     if (c.perFrame_ & 1) updateList_.push_back(&c);
     if (c.perFrame_ & 2) lateList_.push_back(&c);
     if (c.perFrame_ & 4) fixedList_.push_back(&c);
@@ -104,7 +136,10 @@ void Scene::FinishBuild() {
 
 void Scene::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> batch;
+    // Two lists swapped in turn, so that a frame with components waiting to be enabled
+    // allocates nothing.
+    std::vector<Component*>& batch = startBatch_;
+    batch.clear();
     batch.swap(pendingStart_);
     for (auto* c : batch) {
         if (c->destroyed_ || c->started_) continue;
@@ -115,6 +150,7 @@ void Scene::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    batch.clear();
 }
 
 void Scene::RunList(std::vector<Component*>& list, void (Component::*hook)()) {
@@ -183,6 +219,7 @@ void Scene::DestroyComponentNow(Component& c) {
     bool wasAwake = c.awoken_;
     Deactivate(c);
     c.destroyed_ = true;
+    RemoveFromClass(c);
     if (wasAwake) c.OnDestroy();
     c.subscriptions_.clear();
     scheduler_.StopAll(&c);

@@ -3,7 +3,9 @@
 // (physics world, navigation mesh, ...). Objects are destroyed at the end of the frame.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/TypeIds.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,21 +55,31 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> RootObjects() const;
 
+    // Both look only at the components of the classes that are a T (see TypeIds.h), and
+    // answer in the order of a walk over the objects and their components.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto& o : objects_) {
-            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-            if (auto* c = o->GetComponent<T>()) return c;
+        Component* best = nullptr;
+        for (uint32_t cls : ClassesOf<T>()) {
+            for (Component* c : byClass_[cls]) {
+                if (!Eligible(*c, includeInactive)) continue;
+                if (!best || Before(*c, *best)) best = c;
+                break;
+            }
         }
-        return nullptr;
+        return best ? CastKnown<T>(best) : nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto& o : objects_) {
-            if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-            for (auto* c : o->GetComponents<T>()) out.push_back(c);
-        }
+        const std::vector<uint32_t>& classes = ClassesOf<T>();
+        std::vector<Component*> found;
+        for (uint32_t cls : classes)
+            for (Component* c : byClass_[cls])
+                if (Eligible(*c, includeInactive)) found.push_back(c);
+        if (classes.size() > 1) std::sort(found.begin(), found.end(), [](Component* a, Component* b) { return Before(*a, *b); });
+        out.reserve(found.size());
+        for (Component* c : found) out.push_back(CastKnown<T>(c));
         return out;
     }
 
@@ -128,13 +140,46 @@ private:
     void Compact();
     void RunList(std::vector<Component*>& list, void (Component::*hook)());
 
+    // The components of each class in the scene, in walk order (object id, then component id).
+    static bool Before(const Component& a, const Component& b);
+    static bool Eligible(const Component& c, bool includeInactive);
+    void AddToClass(Component& c);
+    void RemoveFromClass(Component& c);
+    // The classes seen in this scene whose components are a T, kept up to date as classes appear.
+    struct ClassQuery {
+        size_t checked = 0;             // entries of classesSeen_ looked at so far
+        std::vector<uint32_t> matching;
+        std::vector<uint32_t> unknown;  // seen, but no component left to ask yet
+    };
+    template <class T>
+    const std::vector<uint32_t>& ClassesOf() const {
+        uint32_t q = TypeIdOf<T>();
+        if (q >= queries_.size()) queries_.resize(q + 1);
+        ClassQuery& cq = queries_[q];
+        if (cq.checked == classesSeen_.size() && cq.unknown.empty()) return cq.matching;
+        auto ask = [&](uint32_t cls) {
+            const auto& list = byClass_[cls];
+            if (list.empty()) return false;
+            if (IsA<T>(cls, list.front())) cq.matching.push_back(cls);
+            return true;
+        };
+        std::erase_if(cq.unknown, ask);
+        for (; cq.checked < classesSeen_.size(); ++cq.checked)
+            if (uint32_t cls = classesSeen_[cq.checked]; !ask(cls)) cq.unknown.push_back(cls);
+        return cq.matching;
+    }
+
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<uint64_t, GameObject*> byId_;
-    std::vector<Component*> updateList_, lateList_, fixedList_, pendingStart_;
+    std::vector<Component*> updateList_, lateList_, fixedList_, pendingStart_, startBatch_;
     std::vector<uint64_t> destroyQueue_;
     std::vector<uint64_t> componentDestroyQueue_;
     std::unordered_map<uint64_t, Component*> componentsById_;  // queued component destroys
+    std::vector<std::vector<Component*>> byClass_;  // indexed by class id
+    std::vector<bool> classKnown_;                  // indexed by class id
+    std::vector<uint32_t> classesSeen_;
+    mutable std::vector<ClassQuery> queries_;       // indexed by the asked class's id
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     Scheduler scheduler_;

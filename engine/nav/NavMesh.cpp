@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/detail/NavMeshCache.h"
 #include "engine/nav/detail/NavMeshImpl.h"
 
 #include <DetourNavMeshBuilder.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace ocels {
@@ -86,6 +88,15 @@ void NavMesh::Impl::PathBetween(dtPolyRef startRef, const glm::vec3& start, dtPo
     out.status = complete ? NavMeshPathStatus::PathComplete : NavMeshPathStatus::PathPartial;
 }
 
+std::filesystem::path& NavMesh::CacheFolderSlot() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+void NavMesh::SetCacheFolder(std::filesystem::path folder) { CacheFolderSlot() = std::move(folder); }
+
+const std::filesystem::path& NavMesh::CacheFolder() { return CacheFolderSlot(); }
+
 NavMesh::NavMesh(Scene&) : impl_(std::make_unique<Impl>()) {}
 NavMesh::~NavMesh() = default;
 
@@ -140,6 +151,24 @@ bool NavMesh::Build(const NavMeshSource& source, const NavMeshBuildSettings& s) 
     report_.gridDepth = cfg.height;
     // Far above any level we mean to load: a mistake in units, not a level.
     if (static_cast<long long>(cfg.width) * cfg.height > 64ll * 1024 * 1024) return fail("level too large for the cell size");
+
+    // A mesh built before from the same geometry and settings is read back instead.
+    const std::filesystem::path& cacheFolder = CacheFolder();
+    const uint64_t key = cacheFolder.empty() ? 0 : detail::NavMeshKey(source, s);
+    if (!cacheFolder.empty()) {
+        detail::CachedNavMesh cached;
+        if (detail::ReadCachedNavMesh(cacheFolder, key, cached)) {
+            auto* data = static_cast<unsigned char*>(dtAlloc(cached.data.size(), DT_ALLOC_PERM));
+            if (!data) return fail("out of memory for the mesh");
+            std::memcpy(data, cached.data.data(), cached.data.size());
+            report_.polygons = cached.polygons;
+            report_.vertices = cached.vertices;
+            report_.fromCache = true;
+            if (const char* why = Adopt(data, static_cast<int>(cached.data.size()))) return fail(why);
+            Finished(t0);
+            return true;
+        }
+    }
 
     rcContext ctx(false);
     BuildScratch w;
@@ -209,30 +238,45 @@ bool NavMesh::Build(const NavMeshSource& source, const NavMeshBuildSettings& s) 
     unsigned char* data = nullptr;
     int dataSize = 0;
     if (!dtCreateNavMeshData(&p, &data, &dataSize)) return fail("mesh data");
+    report_.polygons = w.pmesh->npolys;
+    report_.vertices = w.pmesh->nverts;
+    if (!cacheFolder.empty()) {
+        detail::CachedNavMesh entry;
+        entry.data.assign(data, data + dataSize);
+        entry.polygons = report_.polygons;
+        entry.vertices = report_.vertices;
+        detail::WriteCachedNavMesh(cacheFolder, key, entry);
+    }
+    if (const char* why = Adopt(data, dataSize)) return fail(why);
+    Finished(t0);
+    return true;
+}
+
+const char* NavMesh::Adopt(unsigned char* data, int dataSize) {
     impl_->mesh = dtAllocNavMesh();
     if (!impl_->mesh || dtStatusFailed(impl_->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
         if (!impl_->mesh) dtFree(data);
         impl_->Reset();
-        return fail("mesh init");
+        return "mesh init";
     }
     impl_->query = dtAllocNavMeshQuery();
     if (!impl_->query || dtStatusFailed(impl_->query->init(impl_->mesh, kMaxNodes))) {
         impl_->Reset();
-        return fail("query init");
+        return "query init";
     }
+    return nullptr;
+}
 
+void NavMesh::Finished(std::chrono::steady_clock::time_point t0) {
     report_.ok = true;
-    report_.polygons = w.pmesh->npolys;
-    report_.vertices = w.pmesh->nverts;
     report_.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     Log::Info("NavMesh: " + std::to_string(report_.polygons) + " polygons from " + std::to_string(report_.triangles) +
-              " triangles in " + std::to_string(report_.milliseconds) + " ms");
+              " triangles in " + std::to_string(report_.milliseconds) + " ms" + (report_.fromCache ? " (cached)" : ""));
     for (auto* a : agents_) {
         a->PlaceOnMesh(*this, a->transform().position() - glm::vec3(0, a->baseOffset, 0));
         // Paths over the old mesh name polygons that are gone.
         if (a->wantsDestination_) a->pathPending_ = true;
     }
-    return true;
 }
 
 bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const {

@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshTypes.h"
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,10 @@ public:
     bool built() const;
     // Drops the mesh.
     void Clear();
+    // Where built meshes are kept under a hash of what they were built from, so that the
+    // next load of the same level reads its mesh back; empty (the default) keeps none.
+    static void SetCacheFolder(std::filesystem::path folder);
+    static const std::filesystem::path& CacheFolder();
 
     // A path over the mesh from the points nearest `from` and `to` (within
     // queryExtents). Partial when `to` cannot be reached; invalid when either point is off the mesh.
@@ -53,6 +59,12 @@ public:
     Impl& impl() const { return *impl_; }
 
 private:
+    static std::filesystem::path& CacheFolderSlot();
+    // Takes the mesh data (Detour's, now owned by the mesh); the failure's name, or null.
+    const char* Adopt(unsigned char* data, int dataSize);
+    // Reports the mesh up and puts the agents on it.
+    void Finished(std::chrono::steady_clock::time_point t0);
+
     std::unique_ptr<Impl> impl_;
     NavMeshBuildSettings settings_;
     NavMeshBuildReport report_;

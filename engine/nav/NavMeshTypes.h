@@ -34,6 +34,7 @@ struct NavMeshBuildReport {
     int vertices = 0;
     int gridWidth = 0;  // voxels along x and z
     int gridDepth = 0;
+    bool fromCache = false;  // read back from the mesh cache instead of built
 };
 
 enum class NavMeshPathStatus {

@@ -7,8 +7,8 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include <algorithm>
-
 #include <memory>
+#include <vector>
 
 namespace ocels {
 
@@ -46,6 +46,26 @@ btQuaternion AxisRotation(const glm::vec3& axis) {
     return detail::ToBt(q);
 }
 
+// The shape swept for these dimensions, kept between calls: walkers ask with the same
+// few capsules every frame.
+btConvexShape* SweptShape(float radius, float length) {
+    struct Entry {
+        float radius, length;
+        std::unique_ptr<btConvexShape> shape;
+    };
+    thread_local std::vector<Entry> shapes;
+    bool sphere = !(length > 1e-6f);
+    if (sphere) length = 0;
+    for (auto& e : shapes)
+        if (e.radius == radius && e.length == length) return e.shape.get();
+    if (shapes.size() >= 8) shapes.erase(shapes.begin());
+    std::unique_ptr<btConvexShape> shape;
+    if (sphere) shape = std::make_unique<btSphereShape>(radius);
+    else shape = std::make_unique<btCapsuleShape>(radius, length);
+    shapes.push_back({radius, length, std::move(shape)});
+    return shapes.back().shape.get();
+}
+
 }  // namespace
 
 bool CapsuleCast(PhysicsWorld& world, const glm::vec3& point1, const glm::vec3& point2, float radius,
@@ -58,28 +78,28 @@ bool CapsuleCast(PhysicsWorld& world, const glm::vec3& point1, const glm::vec3& 
 
     glm::vec3 axis = point2 - point1;
     float length = glm::length(axis);
-    std::unique_ptr<btConvexShape> shape;
-    btQuaternion rotation = btQuaternion::getIdentity();
-    if (length > 1e-6f) {
-        shape = std::make_unique<btCapsuleShape>(radius, length);
-        rotation = AxisRotation(axis / length);
-    } else {
-        shape = std::make_unique<btSphereShape>(radius);
-    }
+    btConvexShape* shape = SweptShape(radius, length);
+    btQuaternion rotation = length > 1e-6f ? AxisRotation(axis / length) : btQuaternion::getIdentity();
     glm::vec3 middle = (point1 + point2) * 0.5f;
     btTransform from(rotation, detail::ToBt(middle));
     btTransform to(rotation, detail::ToBt(middle + dir * maxDistance));
 
-    // Only colliders inside a sphere around the whole sweep can be met; the world's own
-    // overlap test finds them (and brings poses up to date for this frame).
-    float reach = length * 0.5f + radius + maxDistance * 0.5f + 0.05f;
-    auto candidates = world.OverlapSphere(middle + dir * (maxDistance * 0.5f), reach, layerMask, triggers);
+    // Only colliders whose bounds meet the bounds of the whole sweep can be met; the
+    // broadphase finds them (and the query brings poses up to date for this frame).
+    btVector3 min0, max0, min1, max1;
+    shape->getAabb(from, min0, max0);
+    shape->getAabb(to, min1, max1);
+    min0.setMin(min1);
+    max0.setMax(max1);
+    const btVector3 pad(0.05f, 0.05f, 0.05f);
+    thread_local std::vector<Collider*> candidates;
+    world.CollidersInBounds(detail::ToGlm(min0 - pad), detail::ToGlm(max0 + pad), layerMask, triggers, candidates);
 
     NearestHit nearest(detail::ToBt(dir));
     for (Collider* c : candidates) {
         if (c == ignore || !c->body() || !c->body()->body) continue;
         btRigidBody* body = c->body()->body.get();
-        btCollisionWorld::objectQuerySingle(shape.get(), from, to, body, body->getCollisionShape(),
+        btCollisionWorld::objectQuerySingle(shape, from, to, body, body->getCollisionShape(),
                                             body->getWorldTransform(), nearest, 0);
     }
     if (!nearest.object) return false;

@@ -207,7 +207,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
     ClosestHit cb(from, to, filterFor(layerMask, triggers));
     btVector3 delta = to - from;
-    impl_->staticTree.Walk(from, delta, cb.closest, [&](const ColliderBody* b) { cb.Test(*b); });
+    impl_->staticTree.Walk(from, delta, cb.closest, [&](const ColliderBody* b) {
+        if (b->mode == BodyMode::Static) cb.Test(*b);  // one that began to move is in `moving` now
+    });
     // Moving bodies are few (the player, monsters, props in motion): their bounds first.
     btVector3 inv = StaticBvh::Inverse(delta);
     for (const ColliderBody* b : impl_->moving) {
@@ -278,6 +280,23 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     for (auto* obj : overlapping(impl_->world, center, radius, filterFor(layerMask, triggers)))
         out.push_back(BodyOf(obj)->owner);
     return out;
+}
+
+void PhysicsWorld::CollidersInBounds(const glm::vec3& min, const glm::vec3& max, LayerMask layerMask,
+                                     QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
+    impl_->EnsureSynced();
+    out.clear();
+    struct Collect : btBroadphaseAabbCallback {
+        Collect(QueryFilter f, std::vector<Collider*>& o) : filter(f), out(o) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (filter.Accept(proxy))
+                out.push_back(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))->owner);
+            return true;
+        }
+        QueryFilter filter;
+        std::vector<Collider*>& out;
+    } collect(filterFor(layerMask, triggers), out);
+    impl_->broadphase.aabbTest(ToBt(min), ToBt(max), collect);
 }
 
 bool PhysicsWorld::CheckSphere(const glm::vec3& center, float radius, LayerMask layerMask,

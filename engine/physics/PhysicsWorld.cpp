@@ -91,7 +91,10 @@ void PhysicsWorld::Impl::Insert(ColliderBody& b) {
         body.setAngularVelocity(btVector3(0, 0, 0));
         if (b.mode == BodyMode::Kinematic) {
             flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-            body.forceActivationState(DISABLE_DEACTIVATION);
+            // Awake while it moves (SyncBody wakes it), asleep two seconds after it stops:
+            // a still door costs the step nothing.
+            body.forceActivationState(ACTIVE_TAG);
+            body.setDeactivationTime(0);
         } else {
             flags |= btCollisionObject::CF_STATIC_OBJECT;
         }
@@ -100,6 +103,8 @@ void PhysicsWorld::Impl::Insert(ColliderBody& b) {
     body.setCollisionFlags(flags);
     world.addRigidBody(&body, static_cast<int>(1u << (b.layer & 31)), -1);
     ++(b.mode == BodyMode::Static ? staticChanges : movingChanges);
+    if (b.mode == BodyMode::Dynamic) ++dynamicBodies;
+    if (b.trigger) ++triggerBodies;
     if (b.mode == BodyMode::Dynamic) {
         if (!b.rigidbody->useGravity()) body.setGravity(btVector3(0, 0, 0));
         body.activate(true);
@@ -109,6 +114,8 @@ void PhysicsWorld::Impl::Insert(ColliderBody& b) {
 void PhysicsWorld::Impl::Extract(ColliderBody& b) {
     world.removeRigidBody(b.body.get());
     ++(b.mode == BodyMode::Static ? staticChanges : movingChanges);
+    if (b.mode == BodyMode::Dynamic) --dynamicBodies;
+    if (b.trigger) --triggerBodies;
 }
 
 void PhysicsWorld::Impl::ApplyMode(ColliderBody& b) {
@@ -161,6 +168,7 @@ void PhysicsWorld::Remove(Collider& c) {
     ColliderBody& b = *c.body_;
     if (!impl_->unloading) impl_->EndContacts(b);
     impl_->Extract(b);
+    if (b.inStaticTree && b.mode != BodyMode::Static) ++impl_->staticChanges;  // the tree must let go of it
     size_t i = b.index;
     impl_->bodies[i] = impl_->bodies.back();
     impl_->bodies[i]->index = i;
@@ -218,24 +226,29 @@ void PhysicsWorld::RefreshBody(Rigidbody& rb) {
 // ---- poses ----
 
 void PhysicsWorld::Impl::Snapshot(ColliderBody& b) {
-    Transform& t = b.owner->transform();
-    b.cachedRoot = t.parent() == nullptr;
-    if (b.cachedRoot) {
-        b.cachedLocalPos = t.localPosition;
-        b.cachedLocalRot = t.localRotation;
-        b.cachedLocalScale = t.localScale;
-    } else {
-        b.cachedMatrix = t.localToWorld();
+    int n = 0;
+    for (const Transform* x = &b.owner->transform(); x; x = x->parent()) {
+        if (n == ColliderBody::kMaxChain) {
+            b.chainLength = 0;
+            b.cachedMatrix = b.owner->transform().localToWorld();
+            return;
+        }
+        b.chain[n++] = {x, x->localPosition, x->localRotation, x->localScale};
     }
+    b.chainLength = n;
 }
 
 bool PhysicsWorld::Impl::PoseChanged(const ColliderBody& b) {
     const Transform& t = b.owner->transform();
-    if (!t.parent()) {
-        return !b.cachedRoot || t.localPosition != b.cachedLocalPos || t.localRotation != b.cachedLocalRot ||
-               t.localScale != b.cachedLocalScale;
+    if (b.chainLength == 0) return t.localToWorld() != b.cachedMatrix;
+    const Transform* x = &t;
+    for (int i = 0; i < b.chainLength; ++i, x = x->parent()) {
+        const ColliderBody::PoseLink& l = b.chain[i];
+        if (x != l.transform || x->localPosition != l.position || x->localRotation != l.rotation ||
+            x->localScale != l.scale)
+            return true;
     }
-    return b.cachedRoot || t.localToWorld() != b.cachedMatrix;
+    return x != nullptr;  // put under a new parent
 }
 
 btTransform PhysicsWorld::Impl::BodyPose(const ColliderBody& b, glm::vec3& scale) {
@@ -267,9 +280,13 @@ void PhysicsWorld::Impl::SyncBody(ColliderBody& b, float stepDt) {
         // Moved for the first time: from now on it counts as moving (triggers see it).
         b.mobile = b.owner->moved_ = true;
         ApplyMode(b);
-    } else if (b.mode == BodyMode::Kinematic && stepDt > 0) {
+        // The static tree may keep it until its next rebuild (first-hit rays skip what is
+        // no longer static): no rebuild of the whole level when one door starts to move.
+        --staticChanges;
+    } else if (b.mode == BodyMode::Kinematic) {
+        b.body->activate(true);
         // Dynamic bodies it pushes see how fast it went.
-        b.body->setLinearVelocity((pose.getOrigin() - before) / stepDt);
+        if (stepDt > 0) b.body->setLinearVelocity((pose.getOrigin() - before) / stepDt);
     } else if (b.mode == BodyMode::Dynamic) {
         b.body->activate(true);
     }
@@ -290,13 +307,15 @@ void PhysicsWorld::Impl::EnsureSynced() {
         querySyncFrame = Time::frameCount();
     }
     // The level's geometry changes rarely (loading, a door that starts to move): only then
-    // is the tree rebuilt, and Bullet's own broadphase tree with it, which bodies added
-    // one by one leave lopsided.
+    // is the tree rebuilt. Bullet's own broadphase tree, which bodies added one by one
+    // leave lopsided, is rebuilt only after a load's worth of changes: a full rebuild
+    // costs milliseconds, a visible hitch when a door starts to move; its own
+    // incremental rebalancing copes with a few.
     if (staticChanges > 0) {
-        broadphase.optimize();
+        if (staticChanges >= 64) broadphase.optimize();
         std::vector<ColliderBody*> statics;
         for (auto* b : bodies)
-            if (b->mode == BodyMode::Static) statics.push_back(b);
+            if ((b->inStaticTree = b->mode == BodyMode::Static)) statics.push_back(b);
         staticTree.Build(statics);
         staticChanges = 0;
     }
@@ -329,12 +348,17 @@ void PhysicsWorld::Impl::WriteBack() {
 
 void PhysicsWorld::FixedStep(Scene&, float dt) {
     Impl& w = *impl_;
-    for (auto* rb : std::vector<Rigidbody*>(w.rigidbodies)) {
+    // Index loop: setting a pose does not change the list.
+    for (size_t i = 0; i < w.rigidbodies.size(); ++i) {
+        Rigidbody* rb = w.rigidbodies[i];
         if (rb->hasMoveTarget_) rb->transform().SetPosition(rb->moveTarget_);
         if (rb->hasRotateTarget_) rb->transform().SetRotation(rb->rotateTarget_);
         rb->hasMoveTarget_ = rb->hasRotateTarget_ = false;
     }
     w.SyncAll(dt);
+    // With nothing simulated and no trigger the step would find nothing (the pair filter
+    // lets no other pair through), so there is none.
+    if (w.dynamicBodies == 0 && w.triggerBodies == 0 && w.contacts.empty()) return;
     // One step of exactly dt: the engine already runs a fixed-step loop.
     w.world.stepSimulation(dt, 0);
     w.WriteBack();

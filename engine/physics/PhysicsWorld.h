@@ -67,6 +67,10 @@ public:
                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     bool CheckSphere(const glm::vec3& center, float radius, LayerMask layerMask = LayerMask::Everything(),
                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+    // Colliders whose bounds overlap the box from `min` to `max`, into `out` (cleared
+    // first): a cheap superset of what touches the box, for callers that test exactly.
+    void CollidersInBounds(const glm::vec3& min, const glm::vec3& max, LayerMask layerMask,
+                           QueryTriggerInteraction triggers, std::vector<Collider*>& out);
 
     // Brings every collider's pose up to date with its transform now.
     void SyncTransforms();

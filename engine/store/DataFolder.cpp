@@ -38,6 +38,12 @@ std::filesystem::path DataFolder::Path() {
     return folder;
 }
 
+std::filesystem::path DataFolder::CacheFolder() {
+    if (!overridePath().empty()) return overridePath() / "cache";
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "ocels";
+    return HomeFolder() / ".cache" / "ocels";
+}
+
 std::filesystem::path DataFolder::File(std::string_view name) { return Path() / name; }
 
 void DataFolder::SetOverride(std::filesystem::path folder) { overridePath() = std::move(folder); }

@@ -15,6 +15,9 @@ public:
     static std::filesystem::path File(std::string_view name);
     // The folder the rules pick, without creating it.
     static std::filesystem::path Resolve();
+    // Where the game keeps what it can make again (built navigation meshes): "cache" in
+    // an overridden data folder, else $XDG_CACHE_HOME/ocels or ~/.cache/ocels. Not created here.
+    static std::filesystem::path CacheFolder();
     // Uses `folder` from now on (--data-dir, tests); an empty path restores the default rule.
     static void SetOverride(std::filesystem::path folder);
 };

@@ -14,6 +14,7 @@ namespace ocels {
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 namespace detail {
 
@@ -50,12 +51,19 @@ struct ColliderBody {
     bool trigger = false;
     int layer = 0;
     size_t index = 0;  // position in the world's list
+    bool inStaticTree = false;  // the static tree points at it (it may have begun to move since)
 
-    // The transform as last synced: local values for a root object, else the world matrix.
-    bool cachedRoot = true;
-    glm::vec3 cachedLocalPos{0.0f};
-    glm::quat cachedLocalRot{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 cachedLocalScale{1.0f};
+    // The transform as last synced: the local values of it and of each parent up to the
+    // root (compared without any matrix product), or for a deeper chain the world matrix.
+    struct PoseLink {
+        const Transform* transform;  // compared by address only
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    static constexpr int kMaxChain = 8;
+    PoseLink chain[kMaxChain];
+    int chainLength = 0;  // 0: deeper than kMaxChain, cachedMatrix holds the pose
     glm::mat4 cachedMatrix{1.0f};
     glm::vec3 scale{1.0f};  // world scale the shape was built for
 };

@@ -54,6 +54,8 @@ struct PhysicsWorld::Impl {
     // Bodies added or removed since the query lists were last made: level geometry
     // (the tree) and the rest.
     size_t staticChanges = 0, movingChanges = 0;
+    // Bodies in the world that are simulated, and that are triggers.
+    int dynamicBodies = 0, triggerBodies = 0;
     detail::StaticBvh staticTree;                 // level geometry, for first-hit rays
     std::vector<detail::ColliderBody*> moving;    // everything else, tested one by one
     bool unloading = false;
