@@ -153,9 +153,9 @@ std::optional<std::string> keepNear(Step s, StepContext& c) {
 }
 
 std::optional<std::string> expectCount(const std::string& what, const std::string& arg, int actual) {
-    float n;
-    if (!ParseFloat(arg, n)) return what + " takes a number";
-    if (static_cast<int>(n) != actual) return what + " is " + std::to_string(actual) + ", not " + arg;
+    int n;
+    if (!ParseWhole(arg, 0, 1000000, n)) return what + " takes a whole number from 0 to 1000000";
+    if (n != actual) return what + " is " + std::to_string(actual) + ", not " + arg;
     return std::nullopt;
 }
 
