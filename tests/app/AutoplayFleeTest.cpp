@@ -1,7 +1,6 @@
 // The bot chased in the Mansion: it runs for a room behind a door that stops the monster
 // (the drawing room's door to the music room, here), stays there while the monster is
-// about, and lives; with a sprint button on the screen it sprints as it runs.
-#include "engine/core/Widgets.h"
+// about, and lives; it sprints as it runs.
 #include "engine/nav/NavMeshAgent.h"
 #include "game/SprintManager.h"
 #include "player/PlayerManager.h"
@@ -26,18 +25,14 @@ protected:
 };
 
 TEST_F(AutoplayFleeTest, ChasedItPressesTheSprintButton) {
-    // The sprint button as the HUD has it: the free first sprint waits for its first press.
-    GameObject& holder = scene->CreateObject("SprintHolder");
-    holder.SetActive(false);
-    Button& button = holder.AddComponent<Button>();
-    SprintManager& sprint = holder.AddComponent<SprintManager>();
-    sprint.buttonSprint = &button;
-    holder.SetActive(true);
+    // The HUD's sprint button: the free first sprint waits for its first press.
+    SprintManager* sprint = scene->FindObjectOfType<SprintManager>();
+    ASSERT_NE(sprint, nullptr);
+    ASSERT_FALSE(sprint->firttim);
     ASSERT_NE(Chase(), nullptr);
-    ASSERT_FALSE(sprint.firttim);
     Play(3.0f);
-    EXPECT_TRUE(sprint.firttim) << "the free sprint is used";
-    EXPECT_TRUE(sprint.isActive);
+    EXPECT_TRUE(sprint->firttim) << "the free sprint is used";
+    EXPECT_TRUE(sprint->isActive);
 }
 
 TEST_F(AutoplayFleeTest, ChasedItHidesBehindARefugesDoorAndLives) {
