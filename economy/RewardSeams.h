@@ -1,11 +1,8 @@
 #pragma once
-// Where the gem reward of a rewarded video goes until its owners land. Each slot is empty
-// by default and an empty slot is skipped (the reward is logged and lost); tests fill
-// them to record calls.
-//
-// TODO: replace each slot with the direct call once its owner lands and delete this file:
-//   addGems        -> Store: myj += gems, then its save               (economy/Store)
-//   useGemVideo    -> the character choice's daily video allowance - 1, then its save   (player/, character choice)
+// The two halves of a gem video's reward, whose owners sit above the ads: the gem balance
+// (the store's Store, which fills its slot while it lives) and the day's allowance of gem
+// videos (the character choice, in the menu). An empty slot is skipped and logged by the
+// caller; tests fill them to record calls.
 #include <functional>
 
 namespace ocels {
@@ -13,6 +10,9 @@ namespace ocels {
 struct RewardSeams {
     static inline std::function<void(int gems)> addGems;
     static inline std::function<void()> useGemVideo;
+    // How many gem videos the day still allows (the store shows its video button while
+    // some remain); none when nobody keeps the allowance.
+    static inline std::function<int()> gemVideosLeft;
 
     // Both halves of the gem reward; false when no owner took the gems.
     static bool GrantVideoGems(int gems) {
@@ -21,10 +21,12 @@ struct RewardSeams {
         addGems(gems);
         return true;
     }
+    static int GemVideosLeft() { return gemVideosLeft ? gemVideosLeft() : 0; }
     // Empties every slot (tests).
     static void Reset() {
         addGems = {};
         useGemVideo = {};
+        gemVideosLeft = {};
     }
 };
 
