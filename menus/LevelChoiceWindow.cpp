@@ -54,6 +54,7 @@ Carousel& ChoiceRow(GameObject& window, const char* name, const char* caption, f
     GameObject& padlock = B::AddImage(cell.image->gameObject(), "Padlock", {50, 20, 50, 60}, {0.85f, 0.75f, 0.3f, 1}).gameObject();
     B::AddText(padlock, "Lock", {0, 0, 50, 60}, 36, "#");
     cell.padlock = &padlock;
+    padlock.SetActive(false);  // the cell shows it for an entry that cannot be played
     if (type == ContentType::Level) cell.label = &B::AddText(cellObject, "Label", {520, y + 88, 700, 40}, 30);
     init.cell = &cell;
     if (!init.sprites.empty()) cell.UpdateContent(init.sprites.front());
@@ -65,8 +66,11 @@ Carousel& ChoiceRow(GameObject& window, const char* name, const char* caption, f
 ChooseLevelManager& LevelChoiceWindow::Build(GameObject& root, StoreManager& store, PlayButton& play) {
     ChooseLevelManager& choice = root.AddComponent<ChooseLevelManager>();
     choice.store = &store.gameObject();
-    GameObject& window = B::AddImage(root, "ChooseLevelWindow", {300, 150, 1320, 860}, {0, 0, 0, 0.88f}).gameObject();
-    choice.chooseLevelWindow = &window;
+    // A canvas of its own, drawn over the menu's buttons.
+    GameObject& canvas = B::AddCanvas(root.scene(), "ChooseLevelWindow", 2);
+    B::AddImage(canvas, "ChooseLevelShade", {0, 0, 1920, 1080}, {0, 0, 0, 0.5f}).raycastTarget = true;
+    GameObject& window = B::AddImage(canvas, "ChooseLevelPanel", {300, 150, 1320, 860}, {0.02f, 0.02f, 0.03f, 1}).gameObject();
+    choice.chooseLevelWindow = &canvas;
 
     std::vector<std::string> levels, monsters, modes, difficulties;
     for (auto n : kLevelNames) levels.emplace_back(n);
@@ -101,14 +105,14 @@ ChooseLevelManager& LevelChoiceWindow::Build(GameObject& root, StoreManager& sto
     choice.playButton = &start;
     choice.playButtonBackground = &frame;
 
-    play.chooseLevelPanel = &window;
+    play.chooseLevelPanel = &canvas;
     B::AddButton(window, "CancelButton", {120, 650, 300, 100}, Localization::Get("Back")).AddListener([&play] {
         play.Cancel();
     });
     B::AddButton(window, "LevelStoreButton", {900, 650, 300, 100}, Localization::Get("Store")).AddListener([&choice] {
         choice.OpenStore();
     });
-    window.SetActive(false);
+    canvas.SetActive(false);
     return choice;
 }
 

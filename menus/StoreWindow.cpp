@@ -5,6 +5,7 @@
 #include "economy/Store.h"
 #include "economy/StoreButtonBuyWithCoins.h"
 #include "economy/StoreManager.h"
+#include "economy/MenuTotalCoinsLabel.h"
 #include "economy/itembuy.h"
 #include "economy/newSkull.h"
 #include "economy/Newskull2.h"
@@ -55,7 +56,7 @@ const std::array<Page, 4>& Pages() {
     return pages;
 }
 
-constexpr float kTileW = 340, kTileH = 250, kGap = 20;
+constexpr float kTileW = 340, kTileH = 200, kGap = 16;
 constexpr int kColumns = 5;
 
 // One item: its picture, padlock, buttons and label, registered with the store.
@@ -66,17 +67,17 @@ void BuildItem(GameObject& page, const Item& item, int slot, StoreManager& store
     GameObject& tile = B::AddImage(page, "StoreItem" + id, {x, y, kTileW, kTileH}, {0.16f, 0.12f, 0.13f, 1}).gameObject();
     // A picture per item: a colour drawn from its index until the artwork exists.
     const float hue = static_cast<float>((item.index * 37) % 100) / 100.0f;
-    B::AddImage(tile, "Picture", {20, 14, kTileW - 40, 110}, {0.25f + 0.5f * hue, 0.2f, 0.55f - 0.4f * hue, 1});
-    B::AddText(tile, "Name", {0, 128, kTileW, 44}, 30, std::string(item.label));
+    B::AddImage(tile, "Picture", {20, 12, kTileW - 40, 80}, {0.25f + 0.5f * hue, 0.2f, 0.55f - 0.4f * hue, 1});
+    B::AddText(tile, "Name", {0, 94, kTileW, 40}, 30, std::string(item.label));
     StoreManager::ItemSlot& s = store.slots[static_cast<size_t>(item.index)];
-    s.padlock = &B::AddImage(tile, "Padlock" + id, {kTileW - 70, 20, 44, 52}, {0.85f, 0.75f, 0.3f, 1}).gameObject();
+    s.padlock = &B::AddImage(tile, "Padlock" + id, {kTileW - 70, 18, 44, 52}, {0.85f, 0.75f, 0.3f, 1}).gameObject();
     B::AddText(*s.padlock, "Lock", {0, 0, 44, 52}, 30, "#");
 
     float bx = 10;
     const float bw = item.coinId.empty() || item.gems == 0 ? kTileW - 20 : (kTileW - 30) / 2;
     if (!item.coinId.empty()) {
         const CoinsManager::PriceEntry* price = CoinsManager::FindPrice(item.coinId);
-        Button& coins = B::AddButton(tile, "BuyWithCoins" + id, {bx, 180, bw, 56},
+        Button& coins = B::AddButton(tile, "BuyWithCoins" + id, {bx, 138, bw, 52},
                                      std::to_string(price ? price->price : 0) + " " + Localization::Get("Coins"));
         auto& check = coins.gameObject().AddComponent<StoreButtonBuyWithCoins>();
         check.price = price ? price->price : 0;
@@ -86,9 +87,9 @@ void BuildItem(GameObject& page, const Item& item, int slot, StoreManager& store
         bx += bw + 10;
     }
     if (item.gems > 0) {
-        Button& buy = B::AddButton(tile, "BuyWithGems" + id, {bx, 180, bw, 56}, {});
+        Button& buy = B::AddButton(tile, "BuyWithGems" + id, {bx, 138, bw, 52}, {});
         buy.color = {0.45f, 0.75f, 0.95f, 1};
-        B::AddText(buy.gameObject(), "Text", {0, 0, bw, 56}, 28);
+        B::AddText(buy.gameObject(), "Text", {0, 0, bw, 52}, 28);
         auto& offer = buy.gameObject().AddComponent<itembuy>();
         offer.store = &gems.gameObject();
         offer.price = item.gems;
@@ -97,7 +98,7 @@ void BuildItem(GameObject& page, const Item& item, int slot, StoreManager& store
         s.buttonBuy = &buy.gameObject();
     }
     if (item.skullKind != 0) {
-        Button& buy = B::AddButton(tile, "BuyWithSkulls" + id, {bx, 180, bw, 56}, "10 " + Localization::Get("Skulls"));
+        Button& buy = B::AddButton(tile, "BuyWithSkulls" + id, {bx, 138, bw, 52}, "10 " + Localization::Get("Skulls"));
         // Ten skulls of a kind grant the item; the records live on the menu's root.
         GameObject& root = store.gameObject();
         if (item.skullKind == 1)
@@ -106,7 +107,7 @@ void BuildItem(GameObject& page, const Item& item, int slot, StoreManager& store
             buy.AddListener([r = root.GetComponent<newSkull>()] { r->buywithskull(); });
         s.buttonBuy = &buy.gameObject();
     }
-    s.unlockedLabel = &B::AddText(tile, "Unlocked" + id, {0, 180, kTileW, 56}, 36, unlocked).gameObject();
+    s.unlockedLabel = &B::AddText(tile, "Unlocked" + id, {0, 138, kTileW, 52}, 36, unlocked).gameObject();
     s.unlockedLabel->GetComponent<Text>()->color = {0.55f, 0.95f, 0.5f, 1};
     s.unlockedLabel->SetActive(false);
 }
@@ -145,10 +146,14 @@ StoreManager& StoreWindow::Build(GameObject& root, AdsInitializer& ads) {
     Store& gems = root.AddComponent<Store>();
     if (!root.GetComponent<Newskull2>()) root.AddComponent<Newskull2>();
     if (!root.GetComponent<newSkull>()) root.AddComponent<newSkull>();
-    GameObject& window = B::AddImage(root, "StoreWindow", {0, 0, 1920, 1080}, {0.03f, 0.02f, 0.03f, 0.97f}).gameObject();
-    window.GetComponent<Image>()->raycastTarget = true;
+    // A canvas of its own, over the menu and the level choice.
+    GameObject& window = B::AddCanvas(root.scene(), "StoreWindow", 3);
+    B::AddImage(window, "StoreBackground", {0, 0, 1920, 1080}, {0.03f, 0.02f, 0.03f, 1}).raycastTarget = true;
     store.storeWindow = &window;
-    B::AddText(window, "StoreTitle", {40, 40, 600, 100}, 80, Localization::Get("Store"), TextAlign::Left);
+    B::AddText(window, "StoreTitle", {40, 40, 500, 100}, 80, Localization::Get("Store"), TextAlign::Left);
+    B::AddText(window, "StoreCoinsCaption", {600, 60, 200, 60}, 36, Localization::Get("Coins"), TextAlign::Right);
+    Text& coins = B::AddText(window, "StoreCoins", {810, 60, 200, 60}, 44, {}, TextAlign::Left);
+    coins.gameObject().AddComponent<MenuTotalCoinsLabel>().label = &coins;
     BuildGemShop(window, gems, ads);
 
     std::vector<std::string> pageNames;
@@ -160,7 +165,7 @@ StoreManager& StoreWindow::Build(GameObject& root, AdsInitializer& ads) {
     for (size_t p = 0; p < Pages().size(); ++p) {
         GameObject& page = B::AddChild(window, std::string("StorePage") + std::to_string(p));
         Widget& area = page.AddComponent<Widget>();
-        area.rect = {40, 280, 1840, 540};
+        area.rect = {40, 270, 1840, 640};
         area.raycastTarget = false;
         int slot = 0;
         for (const auto& item : Pages()[p].items) BuildItem(page, item, slot++, store, gems, unlocked);
@@ -171,10 +176,10 @@ StoreManager& StoreWindow::Build(GameObject& root, AdsInitializer& ads) {
         for (size_t p = 0; p < pages.size(); ++p) pages[p]->SetActive(static_cast<int>(p) == index);
     });
 
-    store.dd = &B::AddText(window, "NotEnoughCoins", {560, 840, 800, 60}, 40, Localization::Get("NotEnoughCoins")).gameObject();
+    store.dd = &B::AddText(window, "NotEnoughCoins", {560, 900, 800, 50}, 40, Localization::Get("NotEnoughCoins")).gameObject();
     store.dd->GetComponent<Text>()->color = {1, 0.3f, 0.3f, 1};
     store.dd->SetActive(false);
-    B::AddButton(window, "CloseStoreButton", {810, 930, 300, 100}, Localization::Get("Back")).AddListener([&store] {
+    B::AddButton(window, "CloseStoreButton", {810, 960, 300, 90}, Localization::Get("Back")).AddListener([&store] {
         store.CloseStore();
     });
     window.SetActive(false);

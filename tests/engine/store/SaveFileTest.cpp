@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sys/stat.h>
 
 namespace ocels {
 namespace {
@@ -119,13 +118,15 @@ TEST_F(SaveFileTest, EachSaveKeepsThePreviousGoodFileAsItsBackup) {
 }
 
 TEST_F(SaveFileTest, AnUnwritableFolderIsReportedOnce) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-    ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
+    // A folder under a plain file cannot be made or written, whoever runs the test.
+    WriteRaw("not-a-folder", "x");
+    DataFolder::SetOverride(dir / "not-a-folder" / "ocels");
     Log::Capture log;
     EXPECT_FALSE(SaveFile::Save("/a.gd", 1));
     EXPECT_FALSE(SaveFile::Save("/b.gd", std::vector<int>{1}));
     EXPECT_EQ(log.Count("in memory only"), 1u);
-    chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(SaveFile::Load<int>("/a.gd"), std::nullopt);
+    DataFolder::SetOverride(dir.path());
     EXPECT_TRUE(SaveFile::Save("/a.gd", 1));
 }
 
