@@ -6,6 +6,7 @@
 #include "app/runner/PlayerSteps.h"
 #include "app/runner/PropSteps.h"
 #include "app/runner/ScenarioRunner.h"
+#include "app/runner/StoreSteps.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Localization.h"
@@ -88,6 +89,7 @@ void registerSteps() {
     RegisterPlayerSteps();
     RegisterPropSteps();
     RegisterFlowSteps();
+    RegisterStoreSteps();
 }
 
 // Events go to the data folder's log, and are kept for the dump of this run.
