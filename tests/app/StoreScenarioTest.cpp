@@ -8,6 +8,7 @@
 #include "rules/GlobalState.h"
 #include "tests/support/TempDir.h"
 
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,33 @@ TEST(StoreScenario, SkullsCountOnlyWhenAWinBringsThemHome) {
         }
     EXPECT_EQ(skulls, 4);
     EXPECT_EQ(shown, 0);
+}
+
+}  // namespace
+}  // namespace ocels
+
+namespace ocels {
+namespace {
+
+TEST(StoreScenario, ThirdPersonViewPutsTheCameraBehindAndAboveTheBody) {
+    auto dumps = RunScenario("third_person.txt");
+    ASSERT_EQ(dumps.size(), 2u);
+    auto place = [](const nlohmann::json& d, const char* name) {
+        for (const auto& o : d["objects"])
+            if (o["name"] == name) return glm::vec3(o["position"][0], o["position"][1], o["position"][2]);
+        ADD_FAILURE() << "no " << name << " in the dump";
+        return glm::vec3(0.0f);
+    };
+    EXPECT_EQ(dumps[0]["globalState"]["mkmkmkmkm"], "tps");
+    EXPECT_EQ(dumps[0]["saves"]["choice"][0], 2);
+    // Facing north, then east: the camera is south, then west of the body, and above it.
+    const glm::vec3 body0 = place(dumps[0], "PlayerBody"), cam0 = place(dumps[0], "ThirdPersonCamera");
+    EXPECT_LT(cam0.z, body0.z - 1.0f);
+    EXPECT_NEAR(cam0.x, body0.x, 0.1f);
+    EXPECT_GT(cam0.y, body0.y + 1.5f);
+    const glm::vec3 body1 = place(dumps[1], "PlayerBody"), cam1 = place(dumps[1], "ThirdPersonCamera");
+    EXPECT_LT(cam1.x, body1.x - 1.0f);
+    EXPECT_NEAR(cam1.z, body1.z, 0.1f);
 }
 
 }  // namespace
