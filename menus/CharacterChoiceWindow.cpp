@@ -67,10 +67,10 @@ void CharacterChoiceWindow::Build(GameObject& menu, StoreManager& store) {
     B::AddText(window, "CharacterTitle", {0, 40, 1920, 100}, 72, Localization::Get("Character"));
     Button& previous = B::AddButton(window, "PreviousCharacter", {300, 480, 120, 120}, "<");
     previous.AddListener([&choice] { choice.click2(-1); });
-    previous.shortcut = "Left";
+    previous.shortcut = "LeftArrow";
     Button& next = B::AddButton(window, "NextCharacter", {1500, 480, 120, 120}, ">");
     next.AddListener([&choice] { choice.click2(1); });
-    next.shortcut = "Right";
+    next.shortcut = "RightArrow";
 
     Button& view = B::AddButton(window, "ViewButton", {1450, 820, 380, 100}, Localization::Get("ChangeView"));
     view.AddListener([&choice] { choice.click(); });
