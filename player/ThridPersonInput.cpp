@@ -1,6 +1,8 @@
 #include "player/ThridPersonInput.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/fpc/FirstPersonCamera.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -23,6 +25,14 @@ void ThridPersonInput::Start() {
         for (Camera* c : rig->gameObject().GetComponentsInChildren<Camera>())
             if (c != orbitCamera) c->SetEnabled(false);
     if (orbitCamera) orbitCamera->gameObject().SetActive(true);
+    animator_ = gameObject().GetComponent<Animator>();
+    if (Transform* rig = transform().parent()) eyes_ = rig->gameObject().GetComponentInChildren<FirstPersonCamera>(true);
+}
+
+void ThridPersonInput::AnimateBody() {
+    if (!animator_) return;
+    const bool drunk = eyes_ && (eyes_->swayRoll != 0.0f || eyes_->swayPitch != 0.0f || eyes_->swayYaw != 0.0f);
+    animator_->SetBool("pois", drunk);
 }
 
 glm::vec3 ThridPersonInput::CameraPlace() const {
@@ -45,6 +55,7 @@ glm::vec3 ThridPersonInput::CameraPlace() const {
 }
 
 void ThridPersonInput::LateUpdate() {
+    AnimateBody();
     CameraAngle += touchDrag * CameraAngleSpeed;
     touchDrag = 0.0f;
     if (!orbitCamera) return;

@@ -9,7 +9,9 @@
 
 namespace ocels {
 
+class Animator;
 class Camera;
+class FirstPersonCamera;
 class GameObject;
 
 class ThridPersonInput : public Component {
@@ -30,6 +32,13 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
+
+private:
+    // Walking and running follow the body's own speed; a drunk player's swaying view
+    // makes the body stagger ("pois" on its animator).
+    void AnimateBody();
+    Animator* animator_ = nullptr;
+    FirstPersonCamera* eyes_ = nullptr;
 };
 
 }  // namespace ocels
