@@ -4,7 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/level/LevelScenes.h"
-#include "player/PlayerKinds.h"
+#include "game/PlayerKinds.h"
 
 #include <benchmark/benchmark.h>
 

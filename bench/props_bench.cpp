@@ -7,7 +7,7 @@
 #include "engine/fpc/FirstPersonController.h"
 #include "engine/level/LevelKinds.h"
 #include "engine/level/LevelScenes.h"
-#include "player/PlayerKinds.h"
+#include "game/PlayerKinds.h"
 #include "player/PlayerManager.h"
 #include "props/PropKinds.h"
 

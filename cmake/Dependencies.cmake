@@ -11,12 +11,10 @@ find_package(SDL2_mixer REQUIRED)
 find_package(OpenGL REQUIRED)
 find_package(GLEW REQUIRED)
 find_package(SQLite3 REQUIRED)
-find_package(CURL REQUIRED)
-find_package(LibArchive REQUIRED)
 find_package(CLI11 CONFIG QUIET)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 
-# glm, stb, cpp-httplib and CLI11 are header-only.
+# glm, stb and CLI11 are header-only.
 find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
 find_path(STB_INCLUDE_DIR stb_image.h PATHS /usr/include/stb REQUIRED)
 add_library(ocels_glm INTERFACE)

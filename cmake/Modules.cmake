@@ -1,16 +1,22 @@
-# ocels_module(NAME DIR [DEPS...]): a static library of every .cpp under DIR.
-# New files are picked up without editing any CMakeLists.txt.
+# ocels_module(NAME DIR [DEPS...] [PRIVATE LIBS...]): a static library of every .cpp under
+# DIR. DEPS are part of its interface (their headers are visible to whoever uses it);
+# LIBS only build and link it, so a third-party library wrapped by an engine folder stays
+# invisible to the code above. New files are picked up without editing any CMakeLists.txt.
 function(ocels_module name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PRIVATE")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS} PRIVATE ${arg_PRIVATE})
     ocels_warnings(${name})
   else()
+    if(arg_PRIVATE)
+      message(FATAL_ERROR "${name}: no sources in ${dir} to use ${arg_PRIVATE}")
+    endif()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${arg_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
 

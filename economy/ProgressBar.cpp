@@ -1,7 +1,7 @@
 #include "economy/ProgressBar.h"
 
 #include "engine/core/Widgets.h"
-#include "game/Utils.h"
+#include "rules/Utils.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
-// The two halves of a gem video's reward, whose owners sit above the ads: the gem balance
-// (the store's Store, which fills its slot while it lives) and the day's allowance of gem
+// The gem video between its owners: the store's video button (in the menu) asks the ads,
+// which sit above it, to show one; the reward's two halves go to the gem balance (the
+// store's Store, which fills its slot while it lives) and to the day's allowance of gem
 // videos (the character choice, in the menu). An empty slot is skipped and logged by the
 // caller; tests fill them to record calls.
 #include <functional>
@@ -8,6 +9,10 @@
 namespace ocels {
 
 struct RewardSeams {
+    static constexpr int kGemVideo = 4;  // the reward kind of a gem video
+
+    // Shows a rewarded video that pays `kind`; filled by the scene's ads while they live.
+    static inline std::function<void(int kind)> showVideo;
     static inline std::function<void(int gems)> addGems;
     static inline std::function<void()> useGemVideo;
     // How many gem videos the day still allows (the store shows its video button while
@@ -22,8 +27,15 @@ struct RewardSeams {
         return true;
     }
     static int GemVideosLeft() { return gemVideosLeft ? gemVideosLeft() : 0; }
+    // False when the scene has no ads to show it.
+    static bool ShowVideo(int kind) {
+        if (!showVideo) return false;
+        showVideo(kind);
+        return true;
+    }
     // Empties every slot (tests).
     static void Reset() {
+        showVideo = {};
         addGems = {};
         useGemVideo = {};
         gemVideosLeft = {};

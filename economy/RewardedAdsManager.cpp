@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"
-#include "game/Utils.h"
+#include "rules/Utils.h"
 
 namespace ocels {
 

@@ -4,17 +4,12 @@
 #include "effects/FalloffSettings.h"
 #include "effects/LightmapBlackoutHandler.h"
 #include "effects/Negatoscope.h"
-#include "effects/PikselozaFixSettings.h"
 #include "effects/ScreenFader.h"
 #include "effects/ThunderStrikes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/level/LevelKinds.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Layers.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <charconv>
@@ -118,27 +113,6 @@ void BuildThunder(GameObject& g, const LevelObject& o) {
     g.AddComponent<ThunderStrikes>();
 }
 
-// A camera of its own with the quad that shows the small picture right in front of it.
-// Place it away from the level: it sees only the quad's layer.
-void BuildPixelCamera(GameObject& g, const LevelObject&) {
-    auto& camera = g.AddComponent<Camera>();
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
-    camera.depth = 10.0f;
-    camera.SetEnabled(false);  // the pixel mode switches it on
-
-    GameObject& plane = g.scene().CreateObject("RenderPlane", &g.transform);
-    plane.layer = Layers::Weapon;
-    plane.AddComponent<MeshFilter>(MeshBuilder::Quad());
-    auto material = std::make_shared<Material>("Unlit/Texture");
-    material->name = "PixelPicture";
-    plane.AddComponent<MeshRenderer>(material);
-
-    auto& fix = g.AddComponent<PikselozaFixSettings>();
-    fix.pixelCamera = &camera;
-    fix.renderPlane = &plane.transform;
-}
-
 }  // namespace
 
 void EffectsKinds::Register() {
@@ -148,7 +122,6 @@ void EffectsKinds::Register() {
     LevelKinds::Register("LightmapBlackout", BuildLightmaps);
     LevelKinds::Register("Negatoscope", BuildNegatoscope);
     LevelKinds::Register("ThunderStrike", BuildThunder);
-    LevelKinds::Register("PixelCamera", BuildPixelCamera);
 }
 
 }  // namespace ocels

@@ -1,8 +1,8 @@
 #include "game/Countdown.h"
 
 #include "engine/core/Widgets.h"
-#include "game/Utils.h"
 #include "rules/Messages.h"
+#include "rules/Utils.h"
 
 namespace ocels {
 

@@ -1,9 +1,9 @@
 #include "game/FlowHud.h"
 
-#include "economy/AdsInitializer.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Localization.h"
+#include "game/AdsInitializer.h"
 #include "game/Countdown.h"
 #include "game/HideWhenEnemyVision.h"
 #include "game/HideWhenGamePaused.h"

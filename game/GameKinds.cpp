@@ -10,6 +10,7 @@
 #include "game/DOOREXIT2.h"
 #include "game/ExitDoor.h"
 #include "game/FlowKinds.h"
+#include "game/GameSettings.h"
 #include "game/LevelHud.h"
 #include "game/LevelProperties.h"
 #include "game/MoneyBag.h"
@@ -96,6 +97,10 @@ void GameKinds::Register() {
     LevelKinds::Register("DOOREXIT2", [](GameObject& g, const LevelObject&) { g.AddComponent<DOOREXIT2>(); });
     LevelKinds::Register("HUD", [](GameObject& g, const LevelObject&) { LevelHud::Build(g); });
     FlowKinds::Register();
+}
+
+void GameKinds::RegisterGameSettings() {
+    LevelKinds::Register("GameSettings", [](GameObject& g, const LevelObject&) { g.AddComponent<GameSettings>(); });
 }
 
 }  // namespace ocels

@@ -10,6 +10,9 @@ public:
 
     // Registers "MoneyBag", "MoneyBagsManager", "ExitDoor", "DOOREXIT2", "HUD" and FlowKinds'.
     static void Register();
+    // Registers "GameSettings", which prepares each game a player starts. Apart from
+    // Register(): the level tests build levels without it and prepare the game themselves.
+    static void RegisterGameSettings();
 };
 
 }  // namespace ocels

@@ -5,10 +5,12 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
+#include "game/AdsInitializer.h"
 #include "game/GameKinds.h"
 #include "game/Newscore.h"
 #include "game/Score.h"
 #include "game/ScoreDetails.h"
+#include "menus/MenuScenes.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/EnumNames.h"
 #include "rules/Enumerations.h"
@@ -32,6 +34,8 @@ std::string CaptionTerm(Enemy e) {
 }  // namespace
 
 void GameScenes::Register() {
+    // The menu's rewarded videos (the store's gems).
+    MenuScenes::SetMenuPart("ads", [](GameObject& root) { root.AddComponent<AdsInitializer>().GG = &root; });
     Engine::RegisterScene("Win", BuildWin);
     GameKinds::Register();
 }

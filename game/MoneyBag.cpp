@@ -5,11 +5,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/MoneyBagsManager.h"
-#include "game/Utils.h"
 #include "monsters/FloorManager.h"
 #include "player/PlayerManager.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
+#include "rules/Utils.h"
 
 namespace ocels {
 

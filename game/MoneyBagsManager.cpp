@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "game/Utils.h"
 #include "monsters/FloorManager.h"
 #include "rules/GameConfig.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
+#include "rules/Utils.h"
 #include "services/CustomEvents.h"
 
 #include <algorithm>

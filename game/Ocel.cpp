@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/Utils.h"
 #include "monsters/FloorManager.h"
 #include "player/PlayerManager.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
+#include "rules/Utils.h"
 
 namespace ocels {
 

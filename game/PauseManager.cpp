@@ -6,10 +6,10 @@
 #include "engine/core/Widgets.h"
 #include "game/GameSeams.h"
 #include "game/ReviveManager.h"
+#include "game/SprintManager.h"
 #include "game/Vision.h"
 #include "monsters/DeadPoint.h"
 #include "player/PlayerManager.h"
-#include "player/SprintManager.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 

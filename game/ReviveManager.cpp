@@ -7,17 +7,21 @@
 #include "game/MoneyBagsManager.h"
 #include "game/OcelsManager.h"
 #include "game/PauseManager.h"
-#include "game/Utils.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
+#include "rules/Utils.h"
 #include "services/CustomEvents.h"
 
 namespace ocels {
 
 void ReviveManager::Start() {
     joy = scene().FindIncludingInactive("Touch Joystick");
-    Observe(Messages::DEATH, [this] { StartCoroutine(AfterDeath()); });
+    Observe(Messages::DEATH, [this] {
+        // The kill takes the controls away at once; the revive gives them back.
+        if (joy) joy->SetActive(false);
+        StartCoroutine(AfterDeath());
+    });
 }
 
 Task ReviveManager::AfterDeath() {

@@ -1,6 +1,5 @@
 #include "menus/MenuScenes.h"
 
-#include "economy/AdsInitializer.h"
 #include "economy/CoinsManager.h"
 #include "economy/StoreManager.h"
 #include "economy/newSkull.h"
@@ -22,11 +21,18 @@
 
 #include "rules/GlobalState.h"
 
+#include <map>
+
 namespace ocels {
 
 namespace {
 
 using B = ScreenBuilder;
+
+std::map<std::string, MenuScenes::MenuPart>& MenuParts() {
+    static std::map<std::string, MenuScenes::MenuPart> parts;
+    return parts;
+}
 
 // The menu's skull lines: how many of each kind are owned, and the current level's.
 void BuildSkullLines(GameObject& root) {
@@ -41,6 +47,8 @@ void BuildSkullLines(GameObject& root) {
 }
 
 }  // namespace
+
+void MenuScenes::SetMenuPart(const std::string& name, MenuPart part) { MenuParts()[name] = std::move(part); }
 
 void MenuScenes::Register() {
     LoadingScreens::Register();
@@ -58,14 +66,11 @@ void MenuScenes::BuildMenu(Scene& scene) {
     Text& coins = B::AddText(root, "TotalCoins", {1710, 40, 180, 60}, 44, {}, TextAlign::Left);
     coins.gameObject().AddComponent<MenuTotalCoinsLabel>().label = &coins;
     BuildSkullLines(root);
-    // The menu's rewarded videos (the store's gems).
-    AdsInitializer& ads = root.AddComponent<AdsInitializer>();
-    ads.GG = &root;
 
     PlayButton& play = B::AddButton(root, "PlayButton", {810, 560, 300, 110}, Localization::Get("Play")).gameObject().AddComponent<PlayButton>();
     play.gameObject().GetComponent<Button>()->AddListener([&play] { play.ChooseLevel(); });
     // The store comes before the windows that open it.
-    StoreManager& store = StoreWindow::Build(root, ads);
+    StoreManager& store = StoreWindow::Build(root);
     ChooseLevelManager& choice = LevelChoiceWindow::Build(root, store, play);
     CharacterChoiceWindow::Build(root, store);
     GameObject* levelWindow = choice.chooseLevelWindow;
@@ -82,6 +87,8 @@ void MenuScenes::BuildMenu(Scene& scene) {
         SetShown(characterWindow, true);
         root.SetActive(false);
     });
+    for (const auto& [name, part] : MenuParts())
+        if (part) part(root);
     // Results and game over ask for the store on the way back.
     if (GlobalState::goToStore) {
         GlobalState::goToStore = false;

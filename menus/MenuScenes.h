@@ -2,8 +2,12 @@
 // The scenes of this folder built in code: the loading screens, the menu ("Menu"), the
 // game-over screen ("Over") and the story outro ("Outro"). The application calls Register
 // once at start-up.
+#include <functional>
+#include <string>
+
 namespace ocels {
 
+class GameObject;
 class Scene;
 
 class MenuScenes {
@@ -18,6 +22,11 @@ public:
     static void BuildMenu(Scene& scene);
     static void BuildOver(Scene& scene);
     static void BuildOutro(Scene& scene);
+
+    // Something a folder above this one adds to every menu (the rewarded videos): built on
+    // the menu's root after the rest; a second part of the same name replaces the first.
+    using MenuPart = std::function<void(GameObject& root)>;
+    static void SetMenuPart(const std::string& name, MenuPart part);
 };
 
 }  // namespace ocels

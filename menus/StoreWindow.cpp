@@ -1,6 +1,7 @@
 #include "menus/StoreWindow.h"
 
-#include "economy/AdsInitializer.h"
+#include "economy/RewardSeams.h"
+#include "engine/core/Log.h"
 #include "economy/CoinsManager.h"
 #include "economy/Store.h"
 #include "economy/StoreButtonBuyWithCoins.h"
@@ -112,15 +113,14 @@ void BuildItem(GameObject& page, const Item& item, int slot, StoreManager& store
     s.unlockedLabel->SetActive(false);
 }
 
-void BuildGemShop(GameObject& window, Store& gems, AdsInitializer& ads) {
+void BuildGemShop(GameObject& window, Store& gems) {
     GameObject& shop = B::AddImage(window, "GemShop", {1300, 40, 560, 110}, {0.1f, 0.14f, 0.2f, 1}).gameObject();
     gems.cnvas = &shop;
     B::AddText(shop, "GemsCaption", {10, 10, 120, 90}, 34, Localization::Get("Gems"), TextAlign::Left);
     gems.pricetext = &B::AddText(shop, "GemsBalance", {130, 10, 90, 90}, 44, "0", TextAlign::Left);
     Button& video = B::AddButton(shop, "GemVideoButton", {230, 15, 320, 80}, Localization::Get("WatchVideoGems"));
-    video.AddListener([&ads] {
-        ads.chose(AdsInitializer::kGems);
-        ads.ShowAdvideo();
+    video.AddListener([] {
+        if (!RewardSeams::ShowVideo(RewardSeams::kGemVideo)) Log::Warn("no rewarded videos in this scene");
     });
     gems.buttonvideo = &video.gameObject();
     gems.later = &B::AddText(shop, "GemVideoLater", {230, 15, 320, 80}, 28, Localization::Get("GemVideoTomorrow")).gameObject();
@@ -141,7 +141,7 @@ const Item* FindIn(int index) {
 
 const Item* StoreWindow::Find(int index) { return FindIn(index); }
 
-StoreManager& StoreWindow::Build(GameObject& root, AdsInitializer& ads) {
+StoreManager& StoreWindow::Build(GameObject& root) {
     StoreManager& store = root.AddComponent<StoreManager>();
     Store& gems = root.AddComponent<Store>();
     if (!root.GetComponent<Newskull2>()) root.AddComponent<Newskull2>();
@@ -154,7 +154,7 @@ StoreManager& StoreWindow::Build(GameObject& root, AdsInitializer& ads) {
     B::AddText(window, "StoreCoinsCaption", {600, 60, 200, 60}, 36, Localization::Get("Coins"), TextAlign::Right);
     Text& coins = B::AddText(window, "StoreCoins", {810, 60, 200, 60}, 44, {}, TextAlign::Left);
     coins.gameObject().AddComponent<MenuTotalCoinsLabel>().label = &coins;
-    BuildGemShop(window, gems, ads);
+    BuildGemShop(window, gems);
 
     std::vector<std::string> pageNames;
     for (const auto& page : Pages()) pageNames.push_back(Localization::Get(page.term));

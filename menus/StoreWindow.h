@@ -1,13 +1,13 @@
 #pragma once
 // Builds the menu's store window: pages of levels, monsters, characters and specials, each
 // item with its picture, padlock, buy buttons (coins, gems or skulls) and "unlocked" label;
-// the gem balance with its video button. The StoreManager and the gem shop it returns live
-// on the menu's root, so the owned-items list is there whether the window is open or not.
+// the gem balance with its video button (shown through the scene's ads). The StoreManager
+// and the gem shop it returns live on the menu's root, so the owned-items list is there
+// whether the window is open or not.
 #include <string_view>
 
 namespace ocels {
 
-class AdsInitializer;
 class GameObject;
 class StoreManager;
 
@@ -15,9 +15,8 @@ class StoreWindow {
 public:
     StoreWindow() = delete;
 
-    // The window under `root` (hidden), wired to a StoreManager and a Store on `root`.
-    // `ads` shows the gem videos.
-    static StoreManager& Build(GameObject& root, AdsInitializer& ads);
+    // The window (hidden), wired to a StoreManager and a Store on `root`.
+    static StoreManager& Build(GameObject& root);
 
     // The item the store sells at `index` of the owned-items list: its window name
     // ("StoreItem<index>" and its parts) and what it costs; null for an index not sold.

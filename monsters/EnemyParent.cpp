@@ -13,7 +13,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "game/ReviveManager.h"
 #include "monsters/MonsterMath.h"
 #include "player/PlayerManager.h"
 #include "rules/GlobalState.h"
@@ -253,8 +252,6 @@ void EnemyParent::HoldStillFacingPlayer(bool stopAgentFirst) {
         if (stopAgentFirst) agent->Stop();
         agent->SetEnabled(false);
     }
-    // Looked up, not made: a scene without the revive window (a test hall) has no joystick.
-    if (auto* revive = scene().FindObjectOfType<ReviveManager>(); revive && revive->joy) revive->joy->SetActive(false);
 }
 
 void EnemyParent::NarrowView(float fieldOfView) {

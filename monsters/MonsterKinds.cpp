@@ -8,8 +8,12 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "monsters/ActivateEnemy.h"
 #include "monsters/BlackoutIfSameFloor.h"
 #include "monsters/CustomRizuziFace.h"
@@ -22,6 +26,7 @@
 #include "monsters/ForceRizuziJawToShut.h"
 #include "monsters/MonsterBehaviours.h"
 #include "monsters/MonsterRoster.h"
+#include "monsters/PikselozaFixSettings.h"
 
 #include <charconv>
 #include <optional>
@@ -146,11 +151,33 @@ void BuildActivationVolume(GameObject& g, const LevelObject& o) {
     g.AddComponent<ActivateEnemy>();
 }
 
+// A camera of its own with the quad that shows the small picture right in front of it.
+// Place it away from the level: it sees only the quad's layer.
+void BuildPixelCamera(GameObject& g, const LevelObject&) {
+    auto& camera = g.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    camera.depth = 10.0f;
+    camera.SetEnabled(false);  // the pixel mode switches it on
+
+    GameObject& plane = g.scene().CreateObject("RenderPlane", &g.transform);
+    plane.layer = Layers::Weapon;
+    plane.AddComponent<MeshFilter>(MeshBuilder::Quad());
+    auto material = std::make_shared<Material>("Unlit/Texture");
+    material->name = "PixelPicture";
+    plane.AddComponent<MeshRenderer>(material);
+
+    auto& fix = g.AddComponent<PikselozaFixSettings>();
+    fix.pixelCamera = &camera;
+    fix.renderPlane = &plane.transform;
+}
+
 }  // namespace
 
 void MonsterKinds::Register() {
     LevelKinds::Register("MonsterRoster", BuildRoster);
     LevelKinds::Register("ActivateEnemy", BuildActivationVolume);
+    LevelKinds::Register("PixelCamera", BuildPixelCamera);
     for (const MonsterKind& kind : MonsterRoster::Kinds())
         LevelKinds::Register(std::string(kind.levelKind),
                              [&kind](GameObject& g, const LevelObject& o) { BuildMonster(g, o, kind); });

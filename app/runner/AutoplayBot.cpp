@@ -11,10 +11,10 @@
 #include "game/MoneyBagsManager.h"
 #include "game/Ocel.h"
 #include "game/OcelsManager.h"
+#include "game/SprintManager.h"
 #include "game/Vision.h"
 #include "monsters/FloorManager.h"
 #include "player/PlayerManager.h"
-#include "player/SprintManager.h"
 #include "props/Furniture.h"
 
 #include <algorithm>

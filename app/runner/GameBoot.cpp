@@ -7,25 +7,25 @@
 #include "app/runner/PropSteps.h"
 #include "app/runner/ScenarioRunner.h"
 #include "app/runner/StoreSteps.h"
+#include "effects/EffectsKinds.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/level/LevelScenes.h"
-#include "engine/store/DataFolder.h"
 #include "engine/platform/JsonlAnalytics.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefsDatabase.h"
 #include "engine/store/SecurePrefs.h"
-#include "effects/EffectsKinds.h"
+#include "game/GameKinds.h"
 #include "game/GameScenes.h"
+#include "game/PlayerKinds.h"
 #include "menus/MenuScenes.h"
 #include "monsters/MonsterKinds.h"
-#include "player/PlayerKinds.h"
 #include "props/PropKinds.h"
 #include "rules/GlobalState.h"
-#include "rules/RulesKinds.h"
 
 namespace ocels {
 
@@ -69,7 +69,7 @@ std::optional<std::string> selectStep(const ScenarioStep& s, StepContext&) {
 void registerScenes() {
     GameScenes::Register();
     MenuScenes::Register();
-    RulesKinds::Register();
+    GameKinds::RegisterGameSettings();
     MonsterKinds::Register();
     EffectsKinds::Register();
     RegisterPlayerKinds();

@@ -1,9 +1,9 @@
 // Frames a second of the desktop front end at 1280x720: the showcase hall (level geometry,
 // props, two figures, three lamps, the level look) drawn and swapped each iteration.
 // Run under a display, e.g.: xvfb-run -a -s "-screen 0 1280x720x24" bench_desktop_fps
+#include "content/ShowcaseScene.h"
 #include "engine/core/Engine.h"
 #include "engine/desktop/DesktopApp.h"
-#include "engine/desktop/ShowcaseScene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "engine/level/LevelScenes.h"
 #include "engine/store/MemoryPrefs.h"
 #include "game/GameScenes.h"
-#include "player/PlayerKinds.h"
+#include "game/PlayerKinds.h"
 #include "rules/GlobalState.h"
 
 #include <gtest/gtest.h>

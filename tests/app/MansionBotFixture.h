@@ -10,8 +10,8 @@
 #include "engine/platform/FakeNetwork.h"
 #include "engine/store/MemoryPrefs.h"
 #include "game/GameScenes.h"
+#include "game/PlayerKinds.h"
 #include "monsters/MonsterKinds.h"
-#include "player/PlayerKinds.h"
 #include "props/PropKinds.h"
 #include "rules/GlobalState.h"
 

@@ -2,7 +2,6 @@
 // watched to the end, and nothing else pays; the service is started and the units loaded
 // at creation, the rewarded unit again after each completed video. The provider-less
 // facade and the offers window built on it never have a video.
-#include "economy/AdsInitializer.h"
 #include "economy/AdsManager.h"
 #include "economy/CoinsManager.h"
 #include "economy/RewardSeams.h"
@@ -15,10 +14,11 @@
 #include "engine/platform/FakeNetwork.h"
 #include "engine/store/MemoryPrefs.h"
 #include "engine/store/SecurePrefs.h"
+#include "game/AdsInitializer.h"
 #include "game/OcelsManager.h"
 #include "game/PauseManager.h"
 #include "game/ReviveManager.h"
-#include "player/SprintManager.h"
+#include "game/SprintManager.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 #include "tests/support/EngineFixture.h"

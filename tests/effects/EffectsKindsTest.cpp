@@ -3,7 +3,6 @@
 #include "effects/FalloffSettings.h"
 #include "effects/LightmapBlackoutHandler.h"
 #include "effects/Negatoscope.h"
-#include "effects/PikselozaFixSettings.h"
 #include "effects/ScreenFader.h"
 #include "effects/ThunderStrikes.h"
 #include "engine/core/Log.h"
@@ -13,7 +12,9 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/MeshRenderer.h"
-#include "player/PlayerKinds.h"
+#include "game/PlayerKinds.h"
+#include "monsters/MonsterKinds.h"
+#include "monsters/PikselozaFixSettings.h"
 #include "tests/effects/EffectsFixture.h"
 
 namespace ocels {
@@ -41,6 +42,7 @@ protected:
     EffectsKindsTest() {
         RegisterPlayerKinds();
         EffectsKinds::Register();
+        MonsterKinds::Register();  // the pixel camera
     }
     Scene& Build(std::string text = kLevel) {
         return LoadScene([text](Scene& s) {

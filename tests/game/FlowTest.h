@@ -13,9 +13,9 @@
 #include "game/GameSeams.h"
 #include "game/OcelsManager.h"
 #include "game/PauseManager.h"
+#include "game/PlayerKinds.h"
 #include "game/ReviveManager.h"
 #include "game/Vision.h"
-#include "player/PlayerKinds.h"
 #include "tests/game/GameTest.h"
 
 #include <map>

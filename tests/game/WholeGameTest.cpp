@@ -5,11 +5,11 @@
 #include "engine/render/Camera.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SecurePrefs.h"
+#include "game/GameSettings.h"
 #include "game/MoneyBag.h"
 #include "game/MoneyBagsManager.h"
 #include "game/Score.h"
 #include "props/InteractionManager.h"
-#include "rules/GameSettings.h"
 #include "tests/game/GameTest.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "engine/platform/FakeAds.h"
 #include "engine/store/SaveFile.h"
 #include "engine/store/SecurePrefs.h"
+#include "game/AdsInitializer.h"
 #include "menus/ChooseLevelManager.h"
 #include "menus/LevelScrollViewCell.h"
 #include "menus/third.h"
@@ -24,6 +25,15 @@ using G = GlobalState;
 
 class StoreTest : public test::MenusTest {
 protected:
+    void SetUp() override {
+        test::MenusTest::SetUp();
+        // The menu's rewarded videos come from the game's folder, as the game boots them.
+        MenuScenes::SetMenuPart("ads", [](GameObject& root) { root.AddComponent<AdsInitializer>().GG = &root; });
+    }
+    void TearDown() override {
+        MenuScenes::SetMenuPart("ads", {});
+        test::MenusTest::TearDown();
+    }
     void OpenMenu() {
         engine.LoadSceneNow("Menu");
         Frames(1);

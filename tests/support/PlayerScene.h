@@ -1,11 +1,11 @@
 #pragma once
 // A test scene with the first-person player standing on a floor of boxes, and helpers
 // that drive it through Input the way the desktop and scenario scripts do.
+#include "content/FirstPersonRig.h"
 #include "engine/core/Input.h"
 #include "engine/fpc/FirstPersonCamera.h"
 #include "engine/fpc/FirstPersonController.h"
 #include "engine/fpc/FirstPersonInput.h"
-#include "engine/fpc/FirstPersonRig.h"
 #include "engine/fpc/PlayerEventHandler.h"
 #include "tests/support/BoxScene.h"
 #include "tests/support/EngineFixture.h"

@@ -1,13 +1,13 @@
 // The real window under a display (Xvfb in CI): a menu button clicked through SDL's event
 // queue starts a scene with a camera, frames are drawn and the last one is saved.
+#include "content/ShowcaseScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Widgets.h"
-#include "engine/render/Camera.h"
 #include "engine/desktop/DesktopApp.h"
-#include "engine/desktop/ShowcaseScene.h"
 #include "engine/level/LevelScenes.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/store/DataFolder.h"
 

@@ -1,9 +1,9 @@
 // What the global look values and special cameras mean on screen, on the showcase hall:
 // each variant is drawn and compared with the plain picture.
+#include "content/ShowcaseScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/desktop/DesktopApp.h"
-#include "engine/desktop/ShowcaseScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"

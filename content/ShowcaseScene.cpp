@@ -1,4 +1,4 @@
-#include "engine/desktop/ShowcaseScene.h"
+#include "content/ShowcaseScene.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"

@@ -1,10 +1,10 @@
-#include "player/PlayerKinds.h"
+#include "game/PlayerKinds.h"
 
+#include "content/FirstPersonRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CharacterModel.h"
-#include "engine/fpc/FirstPersonRig.h"
 #include "engine/level/LevelKinds.h"
 #include "player/ThridPersonInput.h"
 #include "props/InteractionManager.h"

@@ -1,4 +1,4 @@
-#include "player/SprintManager.h"
+#include "game/SprintManager.h"
 
 #include "game/PauseManager.h"
 #include "player/PlayerManager.h"

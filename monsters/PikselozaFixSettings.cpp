@@ -1,4 +1,4 @@
-#include "effects/PikselozaFixSettings.h"
+#include "monsters/PikselozaFixSettings.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"

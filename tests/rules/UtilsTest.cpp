@@ -2,7 +2,7 @@
 // the short notice.
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/Toast.h"
-#include "game/Utils.h"
+#include "rules/Utils.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

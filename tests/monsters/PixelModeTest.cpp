@@ -1,8 +1,8 @@
 #include "effects/DestroyRenderTexture.h"
-#include "effects/PikselozaFixSettings.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/MeshRenderer.h"
 #include "monsters/EnemyCameraSettings.h"
+#include "monsters/PikselozaFixSettings.h"
 #include "tests/effects/EffectsFixture.h"
 
 #include <cmath>

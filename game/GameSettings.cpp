@@ -1,4 +1,4 @@
-#include "rules/GameSettings.h"
+#include "game/GameSettings.h"
 
 #include "effects/ScreenFader.h"
 #include "engine/audio/Audio.h"

@@ -3,7 +3,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/core/Time.h"
 #include "game/PauseManager.h"
-#include "player/SprintManager.h"
+#include "game/SprintManager.h"
 #include "rules/Messages.h"
 #include "tests/support/PlayerScene.h"
 

@@ -1,4 +1,4 @@
-#include "storage/EncryptedValuesManager.h"
+#include "rules/EncryptedValuesManager.h"
 
 #include "engine/store/SecurePrefs.h"
 #include "rules/GlobalState.h"

@@ -1,4 +1,4 @@
-#include "game/Utils.h"
+#include "rules/Utils.h"
 
 #include "engine/core/Random.h"
 #include "engine/platform/ImageFile.h"

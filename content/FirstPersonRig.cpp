@@ -1,4 +1,4 @@
-#include "engine/fpc/FirstPersonRig.h"
+#include "content/FirstPersonRig.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "rules/SetDifficulty.h"
+#include "menus/SetDifficulty.h"
 
 #include "engine/core/Localization.h"
 #include "rules/GlobalState.h"

@@ -1,8 +1,8 @@
 #include "engine/store/MemoryPrefs.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SecurePrefs.h"
+#include "rules/EncryptedValuesManager.h"
 #include "rules/GlobalState.h"
-#include "storage/EncryptedValuesManager.h"
 #include "storage/StoredKeys.h"
 #include "tests/support/EngineFixture.h"
 
