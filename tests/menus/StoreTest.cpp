@@ -71,7 +71,13 @@ TEST_F(StoreTest, TheOwnedListStartsFromTheSceneAndLivesInItsFile) {
 }
 
 TEST_F(StoreTest, TheWindowShowsPadlocksUntilBoughtAndTheBundlesOwnTheirItems) {
+    // The results' store button comes back to the menu with the store open.
+    G::goToStore = true;
     OpenMenu();
+    EXPECT_TRUE(Shown("StoreWindow"));
+    EXPECT_FALSE(G::goToStore);
+    ButtonNamed("CloseStoreButton").Click();
+    EXPECT_FALSE(Shown("StoreWindow"));
     ButtonNamed("StoreButton").Click();
     Frames(1);
     EXPECT_TRUE(Shown("StoreWindow"));
