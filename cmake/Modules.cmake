@@ -21,8 +21,11 @@ function(ocels_module name dir)
 endfunction()
 
 function(ocels_warnings target)
-  # -Wrestrict gives false alarms on std::string in GCC 12 (bug 105329).
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-restrict)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # -Wrestrict gives false alarms on std::string in GCC 12 (bug 105329); clang has no such option.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(OCELS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

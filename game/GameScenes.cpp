@@ -5,12 +5,13 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
-#include "game/AdsInitializer.h"
 #include "game/GameKinds.h"
+#include "game/GameMenus.h"
 #include "game/Newscore.h"
 #include "game/Score.h"
 #include "game/ScoreDetails.h"
-#include "menus/MenuScenes.h"
+#include "menus/RewardedOffers.h"
+#include "menus/SceneBasics.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/EnumNames.h"
 #include "rules/Enumerations.h"
@@ -34,10 +35,9 @@ std::string CaptionTerm(Enemy e) {
 }  // namespace
 
 void GameScenes::Register() {
-    // The menu's rewarded videos (the store's gems).
-    MenuScenes::SetMenuPart("ads", [](GameObject& root) { root.AddComponent<AdsInitializer>().GG = &root; });
     Engine::RegisterScene("Win", BuildWin);
     GameKinds::Register();
+    GameMenus::Register();
 }
 
 void GameScenes::BuildWin(Scene& scene) {
@@ -97,6 +97,9 @@ void GameScenes::BuildWin(Scene& scene) {
     B::AddButton(root, "MenuButton", {520, 900, 260, 100}, term("Menu")).AddListener([&score] { score.BackToMenu(); });
     B::AddButton(root, "PlayAgainButton", {830, 900, 260, 100}, term("PlayAgain")).AddListener([&score] { score.PlayAgain(); });
     B::AddButton(root, "StoreButton", {1140, 900, 260, 100}, term("Store")).AddListener([&score] { score.GoToStore(); });
+    RewardedOffers::Build(root);
+
+    SceneBasics::Add(scene);
 }
 
 }  // namespace ocels

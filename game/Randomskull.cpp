@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
 
+#include <random>
+
 namespace ocels {
 
 namespace {
@@ -22,7 +24,12 @@ void Randomskull::Start() {
             *slots[i] = scene().FindIncludingInactive(names[i]);
             if (!*slots[i]) Log::Error("no skull named '" + names[i] + "' in this level");
         }
-    if (!ran) Place(Random::Range(1, 3));
+    if (ran) return;
+    // Drawn from a copy of the game's generator: reproducible with the run's seed, and the
+    // draws the rest of the level makes (the monster's, the bags') are not shifted by it.
+    std::mt19937_64 own = Random::gen();
+    own.discard(97);
+    Place(std::uniform_int_distribution<int>(1, 2)(own));
 }
 
 void Randomskull::Place(int pair) {

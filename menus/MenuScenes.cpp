@@ -9,30 +9,29 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
-#include "menus/ChatOutro.h"
 #include "menus/CharacterChoiceWindow.h"
+#include "menus/ChatOutro.h"
 #include "menus/ChooseLevelManager.h"
-#include "menus/LevelChoiceWindow.h"
-#include "menus/StoreWindow.h"
 #include "menus/GameOverButtons.h"
+#include "menus/LevelChoiceWindow.h"
 #include "menus/LoadingScreens.h"
 #include "menus/PlayButton.h"
+#include "menus/RewardedOffers.h"
+#include "menus/SceneBasics.h"
 #include "menus/ScreenBuilder.h"
-
+#include "menus/SetDifficulty.h"
+#include "menus/StoreWindow.h"
 #include "rules/GlobalState.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace ocels {
 
 namespace {
 
 using B = ScreenBuilder;
-
-std::map<std::string, MenuScenes::MenuPart>& MenuParts() {
-    static std::map<std::string, MenuScenes::MenuPart> parts;
-    return parts;
-}
 
 // The menu's skull lines: how many of each kind are owned, and the current level's.
 void BuildSkullLines(GameObject& root) {
@@ -46,9 +45,30 @@ void BuildSkullLines(GameObject& root) {
     charlie.u2 = &B::AddText(root, "CharlieSkullHere", {460, 95, 100, 50}, 36, {}, TextAlign::Left);
 }
 
+using Extensions = std::vector<std::pair<std::string, std::function<void(Scene&)>>>;
+std::map<std::string, Extensions>& extensions() {
+    static std::map<std::string, Extensions> e;
+    return e;
+}
+
 }  // namespace
 
-void MenuScenes::SetMenuPart(const std::string& name, MenuPart part) { MenuParts()[name] = std::move(part); }
+void MenuScenes::Extend(const std::string& sceneName, const std::string& name, std::function<void(Scene&)> more) {
+    Extensions& list = extensions()[sceneName];
+    for (auto& [n, fn] : list)
+        if (n == name) {
+            fn = std::move(more);
+            return;
+        }
+    list.emplace_back(name, std::move(more));
+}
+
+void MenuScenes::RunExtensions(const std::string& sceneName, Scene& scene) {
+    auto it = extensions().find(sceneName);
+    if (it == extensions().end()) return;
+    for (auto& [name, more] : it->second)
+        if (more) more(scene);
+}
 
 void MenuScenes::Register() {
     LoadingScreens::Register();
@@ -65,6 +85,7 @@ void MenuScenes::BuildMenu(Scene& scene) {
     B::AddText(root, "CoinsCaption", {1500, 40, 200, 60}, 36, Localization::Get("Coins"), TextAlign::Right);
     Text& coins = B::AddText(root, "TotalCoins", {1710, 40, 180, 60}, 44, {}, TextAlign::Left);
     coins.gameObject().AddComponent<MenuTotalCoinsLabel>().label = &coins;
+
     BuildSkullLines(root);
 
     PlayButton& play = B::AddButton(root, "PlayButton", {810, 560, 300, 110}, Localization::Get("Play")).gameObject().AddComponent<PlayButton>();
@@ -79,21 +100,27 @@ void MenuScenes::BuildMenu(Scene& scene) {
         SetShown(levelWindow, false);
         SetShown(characterWindow, false);
     };
-    B::AddButton(root, "StoreButton", {810, 700, 300, 110}, Localization::Get("Store")).AddListener([&store] {
+    B::AddButton(root, "StoreButton", {480, 560, 300, 110}, Localization::Get("Store")).AddListener([&store] {
         store.OpenStore();
     });
     // The choice is a screen of its own: the menu steps aside so its stage shows.
-    B::AddButton(root, "CharacterButton", {810, 840, 300, 110}, Localization::Get("Character")).AddListener([characterWindow, &root] {
+    B::AddButton(root, "CharacterButton", {1140, 560, 300, 110}, Localization::Get("Character")).AddListener([characterWindow, &root] {
         SetShown(characterWindow, true);
         root.SetActive(false);
     });
-    for (const auto& [name, part] : MenuParts())
-        if (part) part(root);
     // Results and game over ask for the store on the way back.
     if (GlobalState::goToStore) {
         GlobalState::goToStore = false;
         store.OpenStore();
     }
+
+    // The difficulty can also be picked straight from the menu.
+    Dropdown& difficulty = B::AddChild(root, "DifficultyDropdown").AddComponent<Dropdown>();
+    difficulty.rect = {810, 730, 300, 80};
+    difficulty.gameObject().AddComponent<SetDifficulty>().dropdown = &difficulty;
+
+    SceneBasics::Add(scene);
+    RunExtensions("Menu", scene);
 }
 
 void MenuScenes::BuildOver(Scene& scene) {
@@ -113,6 +140,10 @@ void MenuScenes::BuildOver(Scene& scene) {
     B::AddButton(root, "MenuButton", {520, 880, 260, 100}, Localization::Get("Menu")).AddListener([&over] { over.BackToMenu(); });
     B::AddButton(root, "PlayAgainButton", {830, 880, 260, 100}, Localization::Get("PlayAgain")).AddListener([&over] { over.PlayAgain(); });
     B::AddButton(root, "StoreButton", {1140, 880, 260, 100}, Localization::Get("Store")).AddListener([&over] { over.GoToStore(); });
+    RewardedOffers::Build(root);
+
+    SceneBasics::Add(scene);
+    RunExtensions("Over", scene);
 }
 
 void MenuScenes::BuildOutro(Scene& scene) {
@@ -132,6 +163,9 @@ void MenuScenes::BuildOutro(Scene& scene) {
     next.AddListener([&outro] { outro.LoadMenu(); });
     next.gameObject().SetActive(false);
     outro.tapToContinue = &next.gameObject();
+
+    SceneBasics::Add(scene);
+    RunExtensions("Outro", scene);
 }
 
 }  // namespace ocels

@@ -7,7 +7,6 @@
 
 namespace ocels {
 
-class GameObject;
 class Scene;
 
 class MenuScenes {
@@ -19,14 +18,16 @@ public:
 
     // Registers "PostGameAd", "Loading", "MenuLoader", "Menu", "Over" and "Outro".
     static void Register();
+    // What a higher folder adds to one of these scenes once its own build is done (the
+    // rewarded videos, the quit buttons), under a name of its own: extending again under
+    // the same name replaces that addition. Additions run in the order first given.
+    static void Extend(const std::string& sceneName, const std::string& name, std::function<void(Scene&)> more);
+    // Runs the additions for `sceneName` (each builder here calls it last).
+    static void RunExtensions(const std::string& sceneName, Scene& scene);
+
     static void BuildMenu(Scene& scene);
     static void BuildOver(Scene& scene);
     static void BuildOutro(Scene& scene);
-
-    // Something a folder above this one adds to every menu (the rewarded videos): built on
-    // the menu's root after the rest; a second part of the same name replaces the first.
-    using MenuPart = std::function<void(GameObject& root)>;
-    static void SetMenuPart(const std::string& name, MenuPart part);
 };
 
 }  // namespace ocels

@@ -4,6 +4,7 @@
 #include "app/runner/GameStart.h"
 #include "app/runner/MonsterSteps.h"
 #include "app/runner/PlayerSteps.h"
+#include "app/runner/PotionSteps.h"
 #include "app/runner/PropSteps.h"
 #include "app/runner/ScenarioRunner.h"
 #include "app/runner/StoreSteps.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/platform/JsonlAnalytics.h"
+#include "engine/platform/Toast.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefsDatabase.h"
@@ -90,6 +92,7 @@ void registerSteps() {
     RegisterPropSteps();
     RegisterFlowSteps();
     RegisterStoreSteps();
+    RegisterPotionSteps();
 }
 
 // Events go to the data folder's log, and are kept for the dump of this run.
@@ -98,7 +101,7 @@ public:
     void SendEvent(std::string_view name, const AnalyticsParams& params) override {
         log.SendEvent(name, params);
         nlohmann::json p = nlohmann::json::object();
-        for (auto& [k, v] : params) std::visit([&](auto& x) { p[k] = x; }, v);
+        for (auto& param : params) std::visit([&](auto& x) { p[param.first] = x; }, param.second);
         sent.push_back({{"event", name}, {"params", p}});
     }
     JsonlAnalytics log;
@@ -118,6 +121,8 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     Random::InitState(options.seed);
     impl_->prefs = PrefsDatabase::Open(DataFolder::Path());
     impl_->prefs->Install();
+    // Told once, at the start, when this run's progress cannot be kept.
+    if (!impl_->prefs->notice().empty()) Toast::Show(impl_->prefs->notice());
     impl_->analytics = std::make_unique<RecordingAnalytics>();
     AnalyticsService::SetCurrent(impl_->analytics.get());
     s_analytics = impl_->analytics.get();

@@ -28,10 +28,10 @@ protected:
     void SetUp() override {
         test::MenusTest::SetUp();
         // The menu's rewarded videos come from the game's folder, as the game boots them.
-        MenuScenes::SetMenuPart("ads", [](GameObject& root) { root.AddComponent<AdsInitializer>().GG = &root; });
+        MenuScenes::Extend("Menu", "store-test-ads", [](Scene& s) { s.CreateObject("Ads").AddComponent<AdsInitializer>(); });
     }
     void TearDown() override {
-        MenuScenes::SetMenuPart("ads", {});
+        MenuScenes::Extend("Menu", "store-test-ads", {});
         test::MenusTest::TearDown();
     }
     void OpenMenu() {
