@@ -13,6 +13,10 @@
 namespace ocels {
 
 void AdsInitializer::Awake() {
+    RewardSeams::showVideo = [this](int kind) {
+        chose(kind);
+        ShowAdvideo();
+    };
     // Only a phone running iOS takes the iOS identifiers; a desktop goes with Android's.
     _gameId = _androidGameId;
     _adUnitId = _androidAdUnitId;
@@ -20,7 +24,10 @@ void AdsInitializer::Awake() {
     AdsService::Current().Initialize(_gameId, _testMode, this);
 }
 
-void AdsInitializer::OnDestroy() { AdsService::Current().RemoveListener(this); }
+void AdsInitializer::OnDestroy() {
+    AdsService::Current().RemoveListener(this);
+    RewardSeams::showVideo = {};
+}
 
 void AdsInitializer::OnInitializationComplete() {
     AdsService& ads = AdsService::Current();

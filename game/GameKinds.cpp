@@ -8,6 +8,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/AllLevel.h"
 #include "game/DOOREXIT2.h"
 #include "game/ExitDoor.h"
 #include "game/FlowKinds.h"
@@ -17,6 +18,9 @@
 #include "game/MoneyBag.h"
 #include "game/MoneyBagsManager.h"
 #include "game/PotionKinds.h"
+#include "game/Randomskull.h"
+#include "game/Takeskull.h"
+#include "menus/ScreenBuilder.h"
 #include "rules/MKCleaner.h"
 #include "services/LevelLoadedCustomEvent.h"
 
@@ -85,9 +89,31 @@ void BuildExitDoor(GameObject& g, const LevelObject& o) {
     door.prison = prison == "true";
 }
 
+void BuildSkull(GameObject& g, const LevelObject& o) {
+    Takeskull& skull = g.AddComponent<Takeskull>();
+    const std::string& kind = o.Property("charlie", "false");
+    if (kind != "true" && kind != "false") LevelProperties::Complain(o, "charlie", kind, "true or false");
+    skull.ischarly = kind == "true";
+    if (auto id = LevelProperties::Int(o, "id")) skull.id = *id;
+}
+
+// The skulls' placer, with the level's two lines of skulls still to find.
+void BuildSkullPlacer(GameObject& g, const LevelObject& o) {
+    Randomskull& placer = g.AddComponent<Randomskull>();
+    placer.names = {o.Property("charlie"), o.Property("rizuzi"), o.Property("charlie2"), o.Property("rizuzi2")};
+    GameObject& hud = ScreenBuilder::AddCanvas(g.scene(), "SkullHud", 10);
+    placer.charly = &ScreenBuilder::AddText(hud, "CharlieSkullLine", {30, 980, 160, 44}, 32, "0/1", TextAlign::Left);
+    placer.krs = &ScreenBuilder::AddText(hud, "RizuziSkullLine", {200, 980, 160, 44}, 32, "0/1", TextAlign::Left);
+    placer.charly->color = {0.6f, 0.75f, 1.0f, 1};
+    placer.krs->color = {1.0f, 0.55f, 0.5f, 1};
+}
+
 }  // namespace
 
 void GameKinds::Register() {
+    LevelKinds::Register("Skull", BuildSkull);
+    LevelKinds::Register("SkullPlacer", BuildSkullPlacer);
+    LevelKinds::Register("AllLevel", [](GameObject& g, const LevelObject&) { g.AddComponent<AllLevel>(); });
     LevelKinds::Register("MKCleaner", [](GameObject& g, const LevelObject&) { g.AddComponent<MKCleaner>(); });
     LevelKinds::Register("LevelLoadedCustomEvent",
                          [](GameObject& g, const LevelObject&) { g.AddComponent<LevelLoadedCustomEvent>(); });

@@ -7,6 +7,7 @@
 #include "engine/core/Widgets.h"
 #include "game/GameKinds.h"
 #include "game/GameMenus.h"
+#include "game/Newscore.h"
 #include "game/Score.h"
 #include "game/ScoreDetails.h"
 #include "menus/RewardedOffers.h"
@@ -86,6 +87,12 @@ void GameScenes::BuildWin(Scene& scene) {
     coins.gameObject().AddComponent<ProgressBar>().progressBarLabel = &coins;
     score.doubleYourScore = &B::AddButton(root, "DoubleYourScore", {1480, 750, 320, 80}, term("DoubleYourScore")).gameObject();
     score.doubleYourScore->SetActive(false);
+
+    // The level's records: this game's time against the best of its level and difficulty,
+    // and the skulls taken on the way.
+    Newscore& records = root.AddComponent<Newscore>();
+    records.exist = &B::AddText(root, "RecordTime", {760, 830, 500, 50}, 34, {}, TextAlign::Left);
+    records.best = &B::AddText(root, "RecordBest", {1260, 830, 540, 50}, 34, {}, TextAlign::Left);
 
     B::AddButton(root, "MenuButton", {520, 900, 260, 100}, term("Menu")).AddListener([&score] { score.BackToMenu(); });
     B::AddButton(root, "PlayAgainButton", {830, 900, 260, 100}, term("PlayAgain")).AddListener([&score] { score.PlayAgain(); });

@@ -1,6 +1,7 @@
 #include "menus/ChooseLevelManager.h"
 
 #include "economy/OwnedItems.h"
+#include "economy/StoreManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Widgets.h"
 #include "menus/ScreenBuilder.h"
@@ -193,6 +194,14 @@ void ChooseLevelManager::Play() {
         return;
     }
     Engine::Current().LoadScene("PostGameAd");
+}
+
+void ChooseLevelManager::OpenStore() {
+    SetShown(chooseLevelWindow, false);
+    if (StoreManager* manager = store ? store->GetComponent<StoreManager>() : nullptr)
+        manager->OpenStore();
+    else
+        Log::Error("the level choice has no store to open");
 }
 
 }  // namespace ocels

@@ -44,6 +44,8 @@ public:
     void SetPlayButton();
     // Starts the chosen game through "PostGameAd".
     void Play();
+    // Hides this window and opens the store.
+    void OpenStore();
 
     static bool IsLevelUnlocked(std::string_view levelName);
     static bool IsEnemyUnlocked(std::string_view enemyName);

@@ -1,22 +1,28 @@
 #include "menus/MenuScenes.h"
 
 #include "economy/CoinsManager.h"
+#include "economy/StoreManager.h"
+#include "economy/newSkull.h"
+#include "economy/Newskull2.h"
 #include "economy/MenuTotalCoinsLabel.h"
 #include "economy/ProgressBar.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
+#include "menus/CharacterChoiceWindow.h"
 #include "menus/ChatOutro.h"
 #include "menus/ChooseLevelManager.h"
 #include "menus/GameOverButtons.h"
+#include "menus/LevelChoiceWindow.h"
 #include "menus/LoadingScreens.h"
 #include "menus/PlayButton.h"
 #include "menus/RewardedOffers.h"
 #include "menus/SceneBasics.h"
 #include "menus/ScreenBuilder.h"
 #include "menus/SetDifficulty.h"
+#include "menus/StoreWindow.h"
+#include "rules/GlobalState.h"
 
-#include <array>
 #include <map>
 #include <utility>
 #include <vector>
@@ -27,29 +33,16 @@ namespace {
 
 using B = ScreenBuilder;
 
-// What a monster entry of the carousel reads: a localised term for the house monsters,
-// the monster's own name for the rest.
-std::string MonsterLabel(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> terms{{
-        {"RIZUZI", "Rizuzi"}, {"charlie", "Charlie"}, {"dog", "GoodBoy"}, {"CUSTOM_RIZUZI", "RizuziYourself"},
-        {"SANDBOX", "SandboxMode"}, {"doubleenemy", "DoubleEnemyModeName"},
-    }};
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> fixed{{
-        {"Witch", "Witch"}, {"sceleton", "Werewolf"}, {"Sorcerer", "Sorcerer"}, {"GhostW", "Ghost"},
-        {"Scarecrow", "Scarecrow"}, {"Scorpion", "Scorpion"}, {"Rat", "Rat"}, {"Demon", "Demon"},
-        {"Freak", "Freak"}, {"Ocel", "Ocel"}, {"lady", "Banshee"}, {"Doctor", "Blood Doctor"},
-    }};
-    for (auto& [entry, term] : terms)
-        if (entry == name) return Localization::Get(term);
-    for (auto& [entry, text] : fixed)
-        if (entry == name) return std::string(text);
-    return std::string(name);
-}
-
-// A labelled carousel row of the level-choice window.
-Carousel& ChoiceRow(GameObject& window, const char* name, const char* caption, float y, std::vector<std::string> items) {
-    B::AddText(window, std::string(name) + "Caption", {60, y, 400, 80}, 44, Localization::Get(caption), TextAlign::Left);
-    return B::AddCarousel(window, name, {480, y, 700, 80}, std::move(items));
+// The menu's skull lines: how many of each kind are owned, and the current level's.
+void BuildSkullLines(GameObject& root) {
+    auto& rizuzi = root.AddComponent<Newskull2>();
+    auto& charlie = root.AddComponent<newSkull>();
+    B::AddText(root, "RizuziSkullsCaption", {40, 40, 300, 50}, 32, Localization::Get("RizuziSkulls"), TextAlign::Left);
+    rizuzi.U = &B::AddText(root, "RizuziSkulls", {340, 40, 120, 50}, 36, {}, TextAlign::Left);
+    rizuzi.u2 = &B::AddText(root, "RizuziSkullHere", {460, 40, 100, 50}, 36, {}, TextAlign::Left);
+    B::AddText(root, "CharlieSkullsCaption", {40, 95, 300, 50}, 32, Localization::Get("CharlieSkulls"), TextAlign::Left);
+    charlie.U = &B::AddText(root, "CharlieSkulls", {340, 95, 120, 50}, 36, {}, TextAlign::Left);
+    charlie.u2 = &B::AddText(root, "CharlieSkullHere", {460, 95, 100, 50}, 36, {}, TextAlign::Left);
 }
 
 using Extensions = std::vector<std::pair<std::string, std::function<void(Scene&)>>>;
@@ -93,43 +86,33 @@ void MenuScenes::BuildMenu(Scene& scene) {
     Text& coins = B::AddText(root, "TotalCoins", {1710, 40, 180, 60}, 44, {}, TextAlign::Left);
     coins.gameObject().AddComponent<MenuTotalCoinsLabel>().label = &coins;
 
-    ChooseLevelManager& choice = root.AddComponent<ChooseLevelManager>();
-    GameObject& window = B::AddImage(root, "ChooseLevelWindow", {360, 260, 1200, 700}, {0, 0, 0, 0.85f}).gameObject();
-    choice.chooseLevelWindow = &window;
-    // This first menu plays the Mansion only; the level carousel comes with the full level choice.
-    B::AddText(window, "LevelCaption", {60, 40, 400, 80}, 44, Localization::Get("Level"), TextAlign::Left);
-    B::AddText(window, "LevelName", {480, 40, 700, 80}, 48, "Mansion");
+    BuildSkullLines(root);
 
-    std::vector<std::string> monsters, modes;
-    for (int i = 0; !ChooseLevelManager::GetEnemyById(i).empty(); ++i)
-        monsters.push_back(MonsterLabel(ChooseLevelManager::GetEnemyById(i)));
-    for (const char* term : {"Standard", "Endless", "trickOrTreat", "PixelMode"}) modes.push_back(Localization::Get(term));
-    std::vector<std::string> difficulties;
-    for (const char* term : {"DifficultyCasual", "DifficultyEasy", "DifficultyNormal", "DifficultyHard", "DifficultyNightmare"})
-        difficulties.push_back(Localization::Get(term));
-
-    choice.enemyScroll = &ChoiceRow(window, "MonsterCarousel", "Monster", 160, std::move(monsters));
-    choice.modeScroll = &ChoiceRow(window, "ModeCarousel", "Mode", 280, std::move(modes));
-    GameObject& difficultyRow = B::AddChild(window, "DifficultySelect");
-    choice.difficultySelect = &difficultyRow;
-    choice.difficultyScroll = &ChoiceRow(difficultyRow, "DifficultyCarousel", "DifficultyLevel", 400, std::move(difficulties));
-    choice.difficultyScroll->SetIndex(2);
-    choice.enemyScroll->onItemChanged.push_back([&choice](int i) { choice.SetEnemy(i); });
-    choice.modeScroll->onItemChanged.push_back([&choice](int i) { choice.SetMode(i); });
-    choice.difficultyScroll->onItemChanged.push_back([&choice](int i) { choice.SetDifficulty(i); });
-
-    // The frame around Play turns grey while the selection cannot be played.
-    Image& frame = B::AddImage(window, "StartButtonBackground", {690, 550, 320, 120}, glm::vec4(1.0f));
-    Button& start = B::AddButton(frame.gameObject(), "StartButton", {10, 10, 300, 100}, Localization::Get("Play"));
-    start.AddListener([&choice] { choice.Play(); });
-    choice.playButton = &start;
-    choice.playButtonBackground = &frame;
-    window.SetActive(false);
-
-    PlayButton& play = B::AddButton(root, "PlayButton", {810, 600, 300, 110}, Localization::Get("Play")).gameObject().AddComponent<PlayButton>();
-    play.chooseLevelPanel = &window;
+    PlayButton& play = B::AddButton(root, "PlayButton", {810, 560, 300, 110}, Localization::Get("Play")).gameObject().AddComponent<PlayButton>();
     play.gameObject().GetComponent<Button>()->AddListener([&play] { play.ChooseLevel(); });
-    B::AddButton(window, "CancelButton", {200, 560, 300, 100}, Localization::Get("Back")).AddListener([&play] { play.Cancel(); });
+    // The store comes before the windows that open it.
+    StoreManager& store = StoreWindow::Build(root);
+    ChooseLevelManager& choice = LevelChoiceWindow::Build(root, store, play);
+    CharacterChoiceWindow::Build(root, store);
+    GameObject* levelWindow = choice.chooseLevelWindow;
+    GameObject* characterWindow = root.scene().FindIncludingInactive(CharacterChoiceWindow::kName);
+    store.closeOtherWindows = [levelWindow, characterWindow] {
+        SetShown(levelWindow, false);
+        SetShown(characterWindow, false);
+    };
+    B::AddButton(root, "StoreButton", {480, 560, 300, 110}, Localization::Get("Store")).AddListener([&store] {
+        store.OpenStore();
+    });
+    // The choice is a screen of its own: the menu steps aside so its stage shows.
+    B::AddButton(root, "CharacterButton", {1140, 560, 300, 110}, Localization::Get("Character")).AddListener([characterWindow, &root] {
+        SetShown(characterWindow, true);
+        root.SetActive(false);
+    });
+    // Results and game over ask for the store on the way back.
+    if (GlobalState::goToStore) {
+        GlobalState::goToStore = false;
+        store.OpenStore();
+    }
 
     // The difficulty can also be picked straight from the menu.
     Dropdown& difficulty = B::AddChild(root, "DifficultyDropdown").AddComponent<Dropdown>();

@@ -140,6 +140,7 @@ void EnemyManager::maleaudio() {
 void EnemyManager::SetUpCharacter() {
     // TODO: the other characters' bodies and voice sets once the character choice has them.
     switch (GlobalState::chchchc) {
+        default:  // every other character wears the male body for now
         case charcter::male:
             setActive(boy, true);
             setActive(boy2, true);

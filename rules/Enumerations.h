@@ -54,8 +54,11 @@ enum class Platform : int32_t { Mobile = 0, Switch = 1, PC = 2 };
 // The camera view: first or third person.
 enum class cam : int32_t { fps = 0, tps = 1 };
 
-// The character body.
-enum class charcter : int32_t { male = 0, female = 1 };
+// The character body (the character choice's 17 entries; `soon` is a placeholder never played).
+enum class charcter : int32_t {
+    male = 0, female = 1, BusinessMan, Girl2, Prisoner, Rebel, Soldier_Gas, Knight, Warrior, catgirl, Witchcraft,
+    newgirl, santa, korean, kr, ch, soon
+};
 
 template <>
 struct EnumNames<Difficulty> {
@@ -102,7 +105,9 @@ struct EnumNames<cam> {
 
 template <>
 struct EnumNames<charcter> {
-    static constexpr std::array<std::string_view, 2> names{"male", "female"};
+    static constexpr std::array<std::string_view, 17> names{
+        "male",    "female",     "BusinessMan", "Girl2", "Prisoner", "Rebel",  "Soldier_Gas", "Knight", "Warrior",
+        "catgirl", "Witchcraft", "newgirl",     "santa", "korean",   "kr",     "ch",          "soon"};
 };
 
 }  // namespace ocels

@@ -8,6 +8,7 @@
 #include "app/runner/PotionSteps.h"
 #include "app/runner/PropSteps.h"
 #include "app/runner/ScenarioRunner.h"
+#include "app/runner/StoreSteps.h"
 #include "effects/EffectsKinds.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -93,6 +94,7 @@ void registerSteps() {
     RegisterPlayerSteps();
     RegisterPropSteps();
     RegisterFlowSteps();
+    RegisterStoreSteps();
     RegisterPotionSteps();
 }
 

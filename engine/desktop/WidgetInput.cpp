@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ocels {
 
@@ -65,7 +66,26 @@ void WidgetInput::PointerMove(glm::vec2 p) {
     state_.hovered = w ? w->id : 0;
     state_.dropdownHover = DropdownOptionAt(p);
     if (state_.dragging)
-        if (const PlacedWidget* s = layout_.Find(state_.dragging)) DragSlider(*s, p);
+        if (const PlacedWidget* s = layout_.Find(state_.dragging)) {
+            if (dynamic_cast<Carousel*>(s->widget)) DragCarousel(*s, p);
+            else DragSlider(*s, p);
+        }
+}
+
+void WidgetInput::DragCarousel(const PlacedWidget& placed, glm::vec2 p) {
+    auto* carousel = static_cast<Carousel*>(placed.widget);
+    const float step = std::max(placed.max.x - placed.min.x, 1.0f) * 0.25f;
+    // Pulling the row to the left brings the next entry in, as on a touch screen.
+    while (p.x - dragAnchorX_ <= -step) {
+        carousel->Next();
+        dragAnchorX_ -= step;
+        swiped_ = true;
+    }
+    while (p.x - dragAnchorX_ >= step) {
+        carousel->Previous();
+        dragAnchorX_ += step;
+        swiped_ = true;
+    }
 }
 
 void WidgetInput::DragSlider(const PlacedWidget& placed, glm::vec2 p) {
@@ -88,7 +108,12 @@ bool WidgetInput::PointerDown(const Scene& scene, glm::vec2 p) {
     const PlacedWidget* w = Interactive(p);
     if (!w) return false;
     state_.pressed = w->id;
-    if (auto* slider = dynamic_cast<Slider*>(w->widget)) {
+    swiped_ = false;
+    if (dynamic_cast<Carousel*>(w->widget)) {
+        state_.dragging = w->id;
+        state_.focused = w->id;
+        dragAnchorX_ = p.x;
+    } else if (auto* slider = dynamic_cast<Slider*>(w->widget)) {
         if (slider->interactable) {
             state_.dragging = w->id;
             DragSlider(*w, p);
@@ -111,7 +136,7 @@ void WidgetInput::PointerUp(const Scene& scene, glm::vec2 p) {
         if (toggle->interactable) toggle->SetIsOn(!toggle->isOn());
     } else if (auto* dropdown = dynamic_cast<Dropdown*>(widget)) {
         if (dropdown->interactable && !dropdown->options.empty()) state_.openDropdown = w->id;
-    } else if (auto* carousel = dynamic_cast<Carousel*>(widget)) {
+    } else if (auto* carousel = dynamic_cast<Carousel*>(widget); carousel && !swiped_) {
         // The outer quarters hold the arrows.
         float t = (p.x - w->min.x) / std::max(w->max.x - w->min.x, 1.0f);
         if (t < 0.25f) carousel->Previous();
@@ -146,7 +171,34 @@ bool WidgetInput::Shortcut(const Scene& scene, const std::string& key) {
         Refresh(scene, width_, height_);
         return true;
     }
-    return false;
+    if (!NavigateCarousels(key)) return false;
+    Refresh(scene, width_, height_);
+    return true;
+}
+
+bool WidgetInput::NavigateCarousels(const std::string& key) {
+    if (key != "LeftArrow" && key != "RightArrow" && key != "UpArrow" && key != "DownArrow") return false;
+    // The carousels of the top-most canvas that has any, top to bottom as laid out.
+    std::vector<const PlacedWidget*> rows;
+    const Canvas* top = nullptr;
+    for (auto it = layout_.widgets().rbegin(); it != layout_.widgets().rend(); ++it)
+        if (dynamic_cast<Carousel*>(it->widget) && (!top || it->canvas == top)) {
+            top = it->canvas;
+            rows.push_back(&*it);
+        }
+    if (rows.empty()) return false;
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->min.y < b->min.y; });
+    auto current = std::find_if(rows.begin(), rows.end(), [&](auto* r) { return r->id == state_.focused; });
+    if (current == rows.end()) current = rows.begin();
+    if (key == "UpArrow" || key == "DownArrow") {
+        const long i = current - rows.begin() + (key == "DownArrow" ? 1 : -1);
+        current = rows.begin() + std::clamp(i, 0L, static_cast<long>(rows.size()) - 1);
+    } else {
+        auto* carousel = static_cast<Carousel*>((*current)->widget);
+        key == "RightArrow" ? carousel->Next() : carousel->Previous();
+    }
+    state_.focused = (*current)->id;
+    return true;
 }
 
 }  // namespace ocels

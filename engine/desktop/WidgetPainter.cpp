@@ -263,6 +263,8 @@ void WidgetPainter::DrawCarousel(ImDrawList& dl, const PlacedWidget& p, const Ca
     glm::vec2 size = p.max - p.min;
     if (!IsWhite(carousel.color) || carousel.color.w < 1.0f)
         dl.AddRectFilled(V(p.min), V(p.max), Col(carousel.color), 6.0f * p.scale);
+    // The row the arrow keys turn.
+    if (pointer_.focused == p.id) dl.AddRect(V(p.min), V(p.max), Col(kBlood), 6.0f * p.scale, 0, 2.0f * p.scale);
     int n = int(carousel.items.size());
     std::string item = n > 0 && carousel.index() < n ? carousel.items[carousel.index()] : "";
     float arrowW = size.x * 0.25f;

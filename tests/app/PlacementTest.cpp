@@ -52,7 +52,6 @@ const std::map<std::string, std::string> kUnplacedComponents = {
     {"QAParking_Door", "see the level kind"},
     {"DoorDouble", "see the level kind"},
     {"TutorialInteractionCollider", "the tutorial is not built yet"},
-    {"StoreButtonBuyWithCoins", "the store window is not built yet"},
     {"DestroyRenderTexture", "no scene keeps a render texture of its own yet (the pixel camera releases its own)"},
     {"OptionsBrightness", "the options window, where its slider sits, is not built yet"},
     {"ReplacementShader", "special cameras set their brightness themselves until the options window exists"},

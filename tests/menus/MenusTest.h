@@ -1,17 +1,20 @@
 #pragma once
 // A live engine for the menus' tests: fresh global state and flags, memory preference
-// stores, recorded analytics, an in-memory owned-items list, the real loading screens and
+// stores, recorded analytics, an in-memory owned-items list (the menu's store takes over while it runs), a data
+// folder of its own, the real loading screens and
 // menu scenes, and empty stand-ins (one object named after the scene) for the levels and
 // result screens the road leads to.
 #include "economy/OwnedItems.h"
 #include "engine/core/Localization.h"
 #include "engine/platform/FakeAnalytics.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/MemoryPrefs.h"
 #include "menus/LoadingScreens.h"
 #include "menus/MenuScenes.h"
 #include "menus/PostGameAd.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <string>
 
@@ -25,11 +28,14 @@ protected:
         GlobalState::ResetForTests();
         PostGameAd::ResetFlagsForTests();
         OwnedItems::SetCurrent(&owned);
+        // The menu's store and choices keep save files: each test starts without any.
+        DataFolder::SetOverride(data.path());
         MenuScenes::Register();
         for (const char* name : {"Win", "Mansion", "FOREST", "Factory", "Prison", "Hospital"}) Stub(name);
     }
     void TearDown() override {
         OwnedItems::SetCurrent(nullptr);
+        DataFolder::SetOverride({});
         for (const auto& entry : PostGameAd::Entries()) LoadingScreens::SetContentLoader(entry.level, nullptr);
     }
     // A stand-in scene: one object named after it.
@@ -44,6 +50,7 @@ protected:
         return *c;
     }
 
+    TempDir data{"ocels-menus"};
     ScopedMemoryPrefs prefs;
     FakeAnalytics analytics;
     MemoryOwnedItems owned;

@@ -190,7 +190,7 @@ TEST_F(Screens, PlayIsOnlyAvailableForAPlayableChoice) {
     choice.SetEnemy(sandbox);
     EXPECT_FALSE(start.interactable);
     EXPECT_EQ(G::enemy, Enemy::Rizuzi);
-    owned.MarkOwnedAndSave(37);
+    OwnedItems::Current().MarkOwnedAndSave(37);  // the menu's store
     choice.SetEnemy(sandbox);
     EXPECT_TRUE(start.interactable);
     EXPECT_EQ(G::enemy, Enemy::Sandbox);
@@ -206,7 +206,7 @@ TEST_F(Screens, PlayIsOnlyAvailableForAPlayableChoice) {
     choice.SetLevel(99);
     EXPECT_EQ(choice.lastChosenLevelName, "");
     EXPECT_FALSE(start.interactable);
-    owned.MarkOwnedAndSave(26);
+    OwnedItems::Current().MarkOwnedAndSave(26);
     choice.SetLevel(ChooseLevelManager::LevelIndex("oldcity"));
     EXPECT_EQ(G::level, Level::oldcity);
     EXPECT_EQ(G::level2, Level2::oldcity);
