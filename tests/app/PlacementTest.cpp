@@ -61,8 +61,7 @@ const std::map<std::string, std::string> kUnplacedComponents = {
     {"Furniture", "the base of drawers, cupboards, suitcases and wardrobes"},
     {"Interactable", "the base of every tappable prop"},
     {"DeadPoint", "the third-person body it links comes with the character and camera choice"},
-    {"NavAgent", "the rats and other small agents that patrol with it are not built yet"},
-    {"Patrol", "see NavAgent"},
+    {"MeatDogTrigger", "made with each piece of meat the player throws in a game with the Dog (see mansion_dog.txt)"},
     {"RotateAccordingToNavmeshCurvature", "the Dog is drawn on its own object, with no model of its own to tilt "
                                           "along slopes yet"},
 };
