@@ -8,10 +8,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/store/DataFolder.h"
-#include "game/GameScenes.h"
-#include "game/PlayerKinds.h"
+#include "game/RegisterGame.h"
 #include "monsters/MonsterBehaviours.h"
-#include "monsters/MonsterKinds.h"
 #include "monsters/MonsterRoster.h"
 #include "monsters/RizuziManager.h"
 #include "player/PlayerManager.h"
@@ -57,9 +55,7 @@ struct Mansion {
         DataFolder::SetOverride(data.path());
         GlobalState::ResetForTests();
         GlobalState::enemy = awake > 0 ? Enemy::Rizuzi : Enemy::Sandbox;
-        GameScenes::Register();
-        RegisterPlayerKinds();
-        MonsterKinds::Register();
+        RegisterGame(GamePart::Scenes | GamePart::Player | GamePart::Monsters);
         MonsterBehaviours::Register("Rizuzi", [](GameObject& o) -> EnemyParent& { return o.AddComponent<BenchRizuzi>(); });
         LevelScenes::RegisterFile(std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level");
         engine.LoadSceneNow("Mansion");
