@@ -13,6 +13,8 @@ namespace ocels {
 int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
     constexpr float kFrame = 1.0f / 60.0f;
     Engine engine;
+    auto lock = LockDataFolder(o, err);
+    if (!lock) return 3;
     GameBoot boot({o.dataDir, o.seed, false});
     std::optional<Scenario> scenario;
     if (!PrepareRun(engine, o, scenario, err)) return 2;

@@ -36,12 +36,15 @@ function(ocels_pch target)
 endfunction()
 
 function(ocels_warnings target)
-  # -Wrestrict gives false alarms on std::string in GCC 12 (bug 105329).
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-restrict)
-  if(OCELS_PCH)
-    # Code inlined from a precompiled standard header loses its system-header mark, so GCC 12
-    # reports its false alarms on std::string's copies (the family of the bug above).
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # -Wrestrict gives false alarms on std::string in GCC 12 (bug 105329); clang has no such option.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+    if(OCELS_PCH)
+      # Code inlined from a precompiled standard header loses its system-header mark, so GCC 12
+      # reports its false alarms on std::string's copies (the family of the bug above).
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    endif()
   endif()
   if(OCELS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -22,7 +22,8 @@ int CoinRewards::DayFactor() {
 int CoinRewards::StoredBalance() { return SecurePrefs::GetInt(StoredKeys::COINS, 0); }
 
 void CoinRewards::Deposit(int amount) {
-    SecurePrefs::SetInt(StoredKeys::COINS, StoredBalance() + amount);
+    // One step of the store: a deposit of another copy of the game in between is never lost.
+    SecurePrefs::AddInt(StoredKeys::COINS, amount);
     CustomEvents::SendEvent("Coins", {"Earned", amount});
 }
 

@@ -38,8 +38,7 @@ const CoinsManager::PriceEntry* CoinsManager::FindPrice(std::string_view itemId)
 void CoinsManager::Awake() { coins_.Set(SecurePrefs::GetInt(StoredKeys::COINS, 0)); }
 
 void CoinsManager::AddCoins(int amount) {
-    coins_.Set(SecurePrefs::GetInt(StoredKeys::COINS, 0) + amount);
-    SecurePrefs::SetInt(StoredKeys::COINS, coins_.Get());
+    coins_.Set(SecurePrefs::AddInt(StoredKeys::COINS, amount));
     CustomEvents::SendEvent("Coins", {"Earned", amount});
     MessageBus::Post(Messages::COINS, coins_.Get());
 }
@@ -51,8 +50,8 @@ void CoinsManager::SetCoinsFromSnapshot(int amount) {
 }
 
 void CoinsManager::BuyProduct(int price) {
-    coins_.Set(coins_.Get() - price);
-    SecurePrefs::SetInt(StoredKeys::COINS, coins_.Get());
+    // From the stored balance, in one step, so coins paid in since this scene read it stay paid.
+    coins_.Set(SecurePrefs::AddInt(StoredKeys::COINS, -price, coins_.Get()));
     CustomEvents::SendEvent("Coins", {"Spent", price});
     MessageBus::Post(Messages::COINS, coins_.Get());
 }

@@ -30,7 +30,7 @@ public:
     int GetStreakWeeklyReward() const { return weeklyStreakReward; }
     // The cloud snapshot's balance replaces ours; nothing is reported.
     void SetCoinsFromSnapshot(int amount);
-    // Spends `price` from the balance in memory.
+    // Spends `price` from the balance, as one step of the store; the result is kept in memory.
     void BuyProduct(int price);
     // Buys an item of the price table when the balance allows; marks it owned.
     bool BuyIfPossible(std::string_view itemId);

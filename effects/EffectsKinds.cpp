@@ -11,7 +11,10 @@
 #include "engine/level/LevelKinds.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextureRegistry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -82,12 +85,34 @@ void BuildFalloff(GameObject& g, const LevelObject& o) {
     SetFloat(o, "desaturationLevel", falloff.desaturationLevel);
 }
 
+// A lightmap nobody baked yet, as one flat colour (a few texels: filtering needs some).
+void FlatLightmap(const std::string& name, glm::vec4 colour) {
+    if (TextureRegistry::Has(name)) return;
+    constexpr int kSize = 4;
+    std::vector<uint8_t> rgba;
+    for (int i = 0; i < kSize * kSize; ++i)
+        for (int c = 0; c < 4; ++c) rgba.push_back(static_cast<uint8_t>(std::clamp(colour[c], 0.0f, 1.0f) * 255.0f + 0.5f));
+    TextureRegistry::SetPixels(name, kSize, kSize, std::move(rgba));
+}
+
 void BuildLightmaps(GameObject& g, const LevelObject& o) {
     auto& handler = g.AddComponent<LightmapBlackoutHandler>();
     handler.LightmapsOn = ListProperty(o, "LightmapsOn");
     handler.LightmapsOff = ListProperty(o, "LightmapsOff");
     handler.lightProbesOn = o.Property("lightProbesOn");
     handler.lightProbesOff = o.Property("lightProbesOff");
+    // A house without baked maps yet: flat ones in the given colours over everything, and
+    // the ambient light that stays when they go dark.
+    glm::vec4 on{-1.0f}, off{-1.0f}, ambient{-1.0f};
+    SetColor(o, "onColor", on);
+    SetColor(o, "offColor", off);
+    SetColor(o, "ambient", ambient);
+    if (on.x >= 0.0f)
+        for (const auto& name : handler.LightmapsOn) FlatLightmap(name, on);
+    if (off.x >= 0.0f)
+        for (const auto& name : handler.LightmapsOff) FlatLightmap(name, off);
+    if (ambient.x >= 0.0f) g.scene().System<RenderSettings>().ambientLight = ambient;
+    handler.lightmapEverything = on.x >= 0.0f;
 }
 
 // The viewer's screen is its stand-in look: that material's picture is switched.

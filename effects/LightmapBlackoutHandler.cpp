@@ -1,7 +1,9 @@
 #include "effects/LightmapBlackoutHandler.h"
 
 #include "effects/NaturalOrder.h"
+#include "engine/core/Scene.h"
 #include "engine/render/LightmapSettings.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 
@@ -22,6 +24,9 @@ LightmapSet MakeSet(std::string name, std::vector<std::string> textures, std::st
 
 void LightmapBlackoutHandler::Start() {
     BuildSets();
+    if (lightmapEverything)
+        for (MeshRenderer* r : scene().FindObjectsOfType<MeshRenderer>(true))
+            if (r->lightmapIndex < 0) r->lightmapIndex = 0;
     scene().System<LightmapSettings>().Activate(kOnSet);
 }
 

@@ -19,6 +19,9 @@ public:
     std::vector<std::string> LightmapsOff;
     std::string lightProbesOn;              // set in the scene: light probe sets
     std::string lightProbesOff;
+    // Set in the scene for a level baked as one flat map: every renderer without a
+    // lightmap of its own shows lightmap 0 of the active set.
+    bool lightmapEverything = false;
 
     void On() override;
     void Off() override;

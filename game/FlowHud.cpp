@@ -1,5 +1,6 @@
 #include "game/FlowHud.h"
 
+#include "effects/PotionEffectButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Localization.h"
@@ -8,13 +9,16 @@
 #include "game/HideWhenEnemyVision.h"
 #include "game/HideWhenGamePaused.h"
 #include "game/LevelHud.h"
+#include "game/MonsterHud.h"
 #include "game/OcelButton.h"
 #include "game/OcelHighlightHandler.h"
 #include "game/OcelsCounterLabel.h"
 #include "game/OcelsManager.h"
 #include "game/PauseHandler.h"
 #include "game/PauseManager.h"
+#include "game/PotionPictures.h"
 #include "game/ReviveManager.h"
+#include "game/SprintHud.h"
 #include "game/Vision.h"
 #include "menus/ScreenBuilder.h"
 
@@ -110,6 +114,30 @@ void BuildOcelButton(GameObject& hud) {
     if (auto* ocels = hud.scene().FindObjectOfType<OcelsManager>(true)) ocels->EEE = &count;
 }
 
+// Top middle: the running potion's icon on its round backing, and its countdown below.
+// All of it hidden until an effect with an icon starts.
+void BuildPotionIndicator(GameObject& hud) {
+    PotionPictures::Register();
+    GameObject& root = B::AddChild(hud, FlowHud::kPotionEffect);
+    PotionEffectButton& indicator = root.AddComponent<PotionEffectButton>();
+    Image& circle = AddIcon(root, "PotionCircle", {900, 20, 120, 120}, {0.1f, 0.08f, 0.12f, 0.8f}, PotionPictures::kCircle);
+    circle.SetEnabled(false);
+    indicator.circle = &circle;
+    auto icon = [&](const char* name, const char* sprite, glm::vec4 color) {
+        GameObject& o = AddIcon(root, name, {925, 35, 70, 70}, color, sprite).gameObject();
+        o.SetActive(false);
+        return &o;
+    };
+    indicator.drunk = icon("DrunkIcon", PotionPictures::kDrunk, {0.75f, 0.5f, 0.95f, 1.0f});
+    indicator.moneyBags = icon("MoneyBagsIcon", PotionPictures::kBags, {1.0f, 0.82f, 0.3f, 1.0f});
+    indicator.limitedVision = icon("LimitedVisionIcon", PotionPictures::kBlind, {0.8f, 0.8f, 0.85f, 1.0f});
+    indicator.cloak = icon("CloakIcon", PotionPictures::kCloak, {0.45f, 0.6f, 1.0f, 1.0f});
+    Text& countdown = B::AddText(root, FlowHud::kPotionCountdown, {860, 140, 200, 60}, 44);
+    countdown.gameObject().AddComponent<Countdown>().text = &countdown;
+    countdown.SetEnabled(false);
+    indicator.counter = &countdown;
+}
+
 void BuildPauseMenu(GameObject& root, PauseManager& pause) {
     GameObject& menu = AddWindow(root.scene(), FlowHud::kPauseMenu, 50);
     B::AddText(menu, "Title", {0, 260, 1920, 120}, 84, Localization::Get("Paused"));
@@ -166,6 +194,8 @@ void FlowHud::Build(GameObject& root) {
         hud = &B::AddCanvas(scene, "FlowHudCanvas", 11);
     }
     BuildOcelButton(*hud);
+    SprintHud::Build(root, *hud, ads, IconController());
+    MonsterHud::Build(*hud);
 
     Button& cancel = AddButton(*hud, kVisionCancel, {810, 930, 300, 90}, Localization::Get("Back"), "C");
     cancel.AddListener([] { Vision::Instance().TurnOffVision(); });
@@ -176,8 +206,7 @@ void FlowHud::Build(GameObject& root) {
     pauseButton.AddListener([] { PauseManager::Instance().Toggle(); });
     pauseButton.gameObject().AddComponent<HideWhenEnemyVision>();
 
-    Text& countdown = B::AddText(*hud, "PotionCountdown", {860, 30, 200, 64}, 48);
-    countdown.gameObject().AddComponent<Countdown>().text = &countdown;
+    BuildPotionIndicator(*hud);
 
     BuildPauseMenu(root, pause);
     BuildReviveWindows(root, revive, ads);

@@ -16,6 +16,8 @@ public:
     static constexpr const char* kOcelButton = "OcelButton";
     static constexpr const char* kVisionCancel = "VisionCancel";
     static constexpr const char* kPauseButton = "PauseButton";
+    static constexpr const char* kPotionEffect = "PotionEffect";
+    static constexpr const char* kPotionCountdown = "PotionCountdown";
     static constexpr const char* kPauseMenu = "PauseMenu";
     static constexpr const char* kReviveWindow = "ReviveWindow";
     static constexpr const char* kMoreOcelsWindow = "MoreOcelsWindow";

@@ -1,8 +1,10 @@
 #include "game/GameKinds.h"
 
+#include "effects/MoneyBagsVisionEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/physics/Layers.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,6 +16,9 @@
 #include "game/LevelProperties.h"
 #include "game/MoneyBag.h"
 #include "game/MoneyBagsManager.h"
+#include "game/PotionKinds.h"
+#include "rules/MKCleaner.h"
+#include "services/LevelLoadedCustomEvent.h"
 
 #include <optional>
 #include <string_view>
@@ -40,9 +45,27 @@ GameObject& AddTreats(GameObject& bag) {
     return treats;
 }
 
+// The bag's glow for the bag-sight potion: its own shape on a layer only that potion's
+// camera draws, so it shows through walls while the potion lasts.
+MeshRenderer* AddGlow(GameObject& bag) {
+    auto* shape = bag.GetComponent<MeshFilter>();
+    if (!shape || !shape->mesh) return nullptr;
+    static const std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>();
+        m->name = "BagGlow";
+        m->color = {1.0f, 0.85f, 0.3f, 1.0f};
+        return m;
+    }();
+    GameObject& glow = bag.scene().CreateObject("BagGlow", &bag.transform);
+    glow.layer = MoneyBagsVisionEffect::GlowLayer();
+    glow.AddComponent<MeshFilter>(shape->mesh);
+    return &glow.AddComponent<MeshRenderer>(material);
+}
+
 void BuildMoneyBag(GameObject& g, const LevelObject& o) {
     MoneyBag& bag = g.AddComponent<MoneyBag>();
     bag.meshRenderer = g.GetComponent<MeshRenderer>();
+    bag.potionEffectRenderer = AddGlow(g);
     bag.treats = &AddTreats(g);
     if (auto id = LevelProperties::Int(o, "moneyBagId")) bag.moneyBagId = *id;
 }
@@ -65,12 +88,16 @@ void BuildExitDoor(GameObject& g, const LevelObject& o) {
 }  // namespace
 
 void GameKinds::Register() {
+    LevelKinds::Register("MKCleaner", [](GameObject& g, const LevelObject&) { g.AddComponent<MKCleaner>(); });
+    LevelKinds::Register("LevelLoadedCustomEvent",
+                         [](GameObject& g, const LevelObject&) { g.AddComponent<LevelLoadedCustomEvent>(); });
     LevelKinds::Register("MoneyBag", BuildMoneyBag);
     LevelKinds::Register("MoneyBagsManager", BuildManager);
     LevelKinds::Register("ExitDoor", BuildExitDoor);
     LevelKinds::Register("DOOREXIT2", [](GameObject& g, const LevelObject&) { g.AddComponent<DOOREXIT2>(); });
     LevelKinds::Register("HUD", [](GameObject& g, const LevelObject&) { LevelHud::Build(g); });
     FlowKinds::Register();
+    PotionKinds::Register();
 }
 
 void GameKinds::RegisterGameSettings() {

@@ -8,7 +8,8 @@ class GameKinds {
 public:
     GameKinds() = delete;
 
-    // Registers "MoneyBag", "MoneyBagsManager", "ExitDoor", "DOOREXIT2", "HUD" and FlowKinds'.
+    // Registers "MoneyBag", "MoneyBagsManager", "ExitDoor", "DOOREXIT2", "HUD", the scenes'
+    // "LevelLoadedCustomEvent" and "MKCleaner", and FlowKinds' and PotionKinds'.
     static void Register();
     // Registers "GameSettings", which prepares each game a player starts. Apart from
     // Register(): the level tests build levels without it and prepare the game themselves.

@@ -6,8 +6,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
 #include "game/GameKinds.h"
+#include "game/GameMenus.h"
 #include "game/Score.h"
 #include "game/ScoreDetails.h"
+#include "menus/RewardedOffers.h"
+#include "menus/SceneBasics.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/EnumNames.h"
 #include "rules/Enumerations.h"
@@ -33,6 +36,7 @@ std::string CaptionTerm(Enemy e) {
 void GameScenes::Register() {
     Engine::RegisterScene("Win", BuildWin);
     GameKinds::Register();
+    GameMenus::Register();
 }
 
 void GameScenes::BuildWin(Scene& scene) {
@@ -86,6 +90,9 @@ void GameScenes::BuildWin(Scene& scene) {
     B::AddButton(root, "MenuButton", {520, 900, 260, 100}, term("Menu")).AddListener([&score] { score.BackToMenu(); });
     B::AddButton(root, "PlayAgainButton", {830, 900, 260, 100}, term("PlayAgain")).AddListener([&score] { score.PlayAgain(); });
     B::AddButton(root, "StoreButton", {1140, 900, 260, 100}, term("Store")).AddListener([&score] { score.GoToStore(); });
+    RewardedOffers::Build(root);
+
+    SceneBasics::Add(scene);
 }
 
 }  // namespace ocels

@@ -6,7 +6,9 @@
 #include "menus/LoadMenu.h"
 #include "menus/LoadingScene.h"
 #include "menus/PostGameAd.h"
+#include "menus/SceneBasics.h"
 #include "menus/ScreenBuilder.h"
+#include "rules/LaunchValues.h"
 
 #include <map>
 
@@ -93,6 +95,7 @@ void LoadingScreens::BuildPostGameAd(Scene& scene) {
         it->second(loader);
         screen.alllevels[static_cast<size_t>(entry.k)] = &loader;
     }
+    SceneBasics::Add(scene);
 }
 
 void LoadingScreens::BuildLoading(Scene& scene) {
@@ -129,6 +132,7 @@ void LoadingScreens::BuildLoading(Scene& scene) {
     next.AddListener([&screen] { screen.ClickToContinue(); });
     next.gameObject().SetActive(false);
     screen.continueButton = &next.gameObject();
+    SceneBasics::Add(scene);
 }
 
 void LoadingScreens::BuildMenuLoader(Scene& scene) {
@@ -139,6 +143,9 @@ void LoadingScreens::BuildMenuLoader(Scene& scene) {
     B::AddImage(root, "BarBack", {360, 820, 1200, 40}, kBarBack);
     loader.image = &B::AddBar(root, "LoadBar", {360, 820, 1200, 40}, kBar);
     loader.label = &B::AddText(root, "Percent", {360, 880, 1200, 60}, 40);
+    // The program's first scene: what a launch reads once, before any game.
+    scene.CreateObject("LaunchValues").AddComponent<LaunchValues>();
+    SceneBasics::Add(scene);
 }
 
 }  // namespace ocels

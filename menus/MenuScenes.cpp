@@ -11,9 +11,15 @@
 #include "menus/GameOverButtons.h"
 #include "menus/LoadingScreens.h"
 #include "menus/PlayButton.h"
+#include "menus/RewardedOffers.h"
+#include "menus/SceneBasics.h"
 #include "menus/ScreenBuilder.h"
+#include "menus/SetDifficulty.h"
 
 #include <array>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace ocels {
 
@@ -46,7 +52,30 @@ Carousel& ChoiceRow(GameObject& window, const char* name, const char* caption, f
     return B::AddCarousel(window, name, {480, y, 700, 80}, std::move(items));
 }
 
+using Extensions = std::vector<std::pair<std::string, std::function<void(Scene&)>>>;
+std::map<std::string, Extensions>& extensions() {
+    static std::map<std::string, Extensions> e;
+    return e;
+}
+
 }  // namespace
+
+void MenuScenes::Extend(const std::string& sceneName, const std::string& name, std::function<void(Scene&)> more) {
+    Extensions& list = extensions()[sceneName];
+    for (auto& [n, fn] : list)
+        if (n == name) {
+            fn = std::move(more);
+            return;
+        }
+    list.emplace_back(name, std::move(more));
+}
+
+void MenuScenes::RunExtensions(const std::string& sceneName, Scene& scene) {
+    auto it = extensions().find(sceneName);
+    if (it == extensions().end()) return;
+    for (auto& [name, more] : it->second)
+        if (more) more(scene);
+}
 
 void MenuScenes::Register() {
     LoadingScreens::Register();
@@ -101,6 +130,14 @@ void MenuScenes::BuildMenu(Scene& scene) {
     play.chooseLevelPanel = &window;
     play.gameObject().GetComponent<Button>()->AddListener([&play] { play.ChooseLevel(); });
     B::AddButton(window, "CancelButton", {200, 560, 300, 100}, Localization::Get("Back")).AddListener([&play] { play.Cancel(); });
+
+    // The difficulty can also be picked straight from the menu.
+    Dropdown& difficulty = B::AddChild(root, "DifficultyDropdown").AddComponent<Dropdown>();
+    difficulty.rect = {810, 730, 300, 80};
+    difficulty.gameObject().AddComponent<SetDifficulty>().dropdown = &difficulty;
+
+    SceneBasics::Add(scene);
+    RunExtensions("Menu", scene);
 }
 
 void MenuScenes::BuildOver(Scene& scene) {
@@ -120,6 +157,10 @@ void MenuScenes::BuildOver(Scene& scene) {
     B::AddButton(root, "MenuButton", {520, 880, 260, 100}, Localization::Get("Menu")).AddListener([&over] { over.BackToMenu(); });
     B::AddButton(root, "PlayAgainButton", {830, 880, 260, 100}, Localization::Get("PlayAgain")).AddListener([&over] { over.PlayAgain(); });
     B::AddButton(root, "StoreButton", {1140, 880, 260, 100}, Localization::Get("Store")).AddListener([&over] { over.GoToStore(); });
+    RewardedOffers::Build(root);
+
+    SceneBasics::Add(scene);
+    RunExtensions("Over", scene);
 }
 
 void MenuScenes::BuildOutro(Scene& scene) {
@@ -139,6 +180,9 @@ void MenuScenes::BuildOutro(Scene& scene) {
     next.AddListener([&outro] { outro.LoadMenu(); });
     next.gameObject().SetActive(false);
     outro.tapToContinue = &next.gameObject();
+
+    SceneBasics::Add(scene);
+    RunExtensions("Outro", scene);
 }
 
 }  // namespace ocels

@@ -35,18 +35,23 @@ void EnemySounds::OnEnable() {
 
 void EnemySounds::Update() {
     if (!isActive || soundVariationName.empty() || !enemyT) return;
+    Speak(*enemyT, playerT, soundVariationName, interval, lastMonsterSoundStart, lastBreathSoundStart);
+}
+
+void EnemySounds::Speak(const Transform& enemy, const Transform* player, std::string_view group, float interval,
+                        float& lastVoice, float& lastBreath) {
     FloorManager& floors = FloorManager::Instance();
-    if (floors.GetFloor(enemyT->position()) != floors.playerFloor) return;
+    if (floors.GetFloor(enemy.position()) != floors.playerFloor) return;
     float now = Time::time();
-    if (now - lastMonsterSoundStart > interval) {
-        Audio::PlaySound(soundVariationName, {}, 1.0f, enemyT->position());
-        lastMonsterSoundStart = now;
+    if (now - lastVoice > interval) {
+        Audio::PlaySound(group, {}, 1.0f, enemy.position());
+        lastVoice = now;
     }
     if (floors.IsEnemyClose()) {
         Blink::Instance().blinkingInterval = kCloseBlinking;
-        if (now - lastBreathSoundStart > kBreathInterval && playerT) {
-            Audio::PlaySound("breathe", {}, 1.0f, playerT->position());
-            lastBreathSoundStart = now;
+        if (now - lastBreath > kBreathInterval && player) {
+            Audio::PlaySound("breathe", {}, 1.0f, player->position());
+            lastBreath = now;
         }
     } else {
         Blink::Instance().blinkingInterval = kFarBlinking;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ocels {
 
@@ -30,6 +31,13 @@ public:
     // Whether the player recorded a voice for the custom monster.
     // TODO: ask PersistentCustomRizuziAudio once the custom monster's editor lands.
     static inline std::function<bool()> customVoiceRecorded;
+
+    // One frame of a monster's voice at `enemy` while it is on the player's floor: `group`
+    // every `interval` seconds, and when it is close the chase indicator's quicker blink
+    // and the player's breath at `player` every 2 s. The times of the last voice and
+    // breath are kept in `lastVoice` and `lastBreath`.
+    static void Speak(const Transform& enemy, const Transform* player, std::string_view group, float interval,
+                      float& lastVoice, float& lastBreath);
 
 protected:
     void Awake() override;

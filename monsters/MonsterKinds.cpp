@@ -8,6 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Cloth.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -18,6 +19,7 @@
 #include "monsters/BlackoutIfSameFloor.h"
 #include "monsters/CustomRizuziFace.h"
 #include "monsters/EnemyCameraSettings.h"
+#include "monsters/EnemyCustomSounds.h"
 #include "monsters/EnemyManager.h"
 #include "monsters/EnemyParent.h"
 #include "monsters/EnemySounds.h"
@@ -27,6 +29,8 @@
 #include "monsters/MonsterBehaviours.h"
 #include "monsters/MonsterRoster.h"
 #include "monsters/PikselozaFixSettings.h"
+#include "monsters/PlayRandomSound.h"
+#include "monsters/PreventFromStopMoving.h"
 
 #include <charconv>
 #include <optional>
@@ -130,8 +134,22 @@ void BuildMonster(GameObject& g, const LevelObject& o, const MonsterKind& kind) 
     monster.monsterFaceZoomPoint = &face.transform;
     monster.monsterOverlayCamera = &overlayCamera;
 
-    g.AddComponent<EnemySounds>().enemyT = &g.transform;
-    if (kind.enemy == Enemy::Rizuzi) AddRizuziFace(g, faceHeight);
+    EnemySounds& sounds = g.AddComponent<EnemySounds>();
+    sounds.enemyT = &g.transform;
+    if (kind.enemy == Enemy::Rizuzi) {
+        AddRizuziFace(g, faceHeight);
+        // The custom monster is Rizuzi with the player's face and, when recorded, voice.
+        EnemyCustomSounds& custom = g.AddComponent<EnemyCustomSounds>();
+        custom.SetEnabled(false);
+        sounds.enemyCustomSounds = &custom;
+    }
+    // The robed ones wear cloth that must not settle into stillness.
+    if (kind.enemy == Enemy::Witch || kind.enemy == Enemy::lady || kind.enemy == Enemy::GhostW ||
+        kind.enemy == Enemy::Sorcerer) {
+        GameObject& robe = Child(g, "Robe", {0.0f, 0.9f, 0.0f});
+        robe.AddComponent<Cloth>();
+        robe.AddComponent<PreventFromStopMoving>();
+    }
 }
 
 void BuildRoster(GameObject& g, const LevelObject& o) {
@@ -141,6 +159,20 @@ void BuildRoster(GameObject& g, const LevelObject& o) {
     if (!g.scene().FindObjectOfType<FloorManager>(true)) g.AddComponent<FloorManager>();
     g.AddComponent<EventsManager>();
     g.AddComponent<BlackoutIfSameFloor>();
+}
+
+// An ambient sound: a group (variationName=) played where it stands every interval= seconds.
+void BuildAmbientSound(GameObject& g, const LevelObject& o) {
+    PlayRandomSound& sound = g.AddComponent<PlayRandomSound>();
+    sound.variationName = o.Property("variationName", "ambient");
+    const std::string interval = o.Property("interval");
+    if (!interval.empty()) {
+        int seconds = 0;
+        auto [end, err] = std::from_chars(interval.data(), interval.data() + interval.size(), seconds);
+        if (err == std::errc() && end == interval.data() + interval.size() && seconds > 0) sound.interval = seconds;
+        else Log::Warn(o.source.file + ":" + std::to_string(o.source.line) + ": interval=" + interval +
+                       " is not a whole number of seconds above 0; kept " + std::to_string(sound.interval));
+    }
 }
 
 void BuildActivationVolume(GameObject& g, const LevelObject& o) {
@@ -177,6 +209,7 @@ void BuildPixelCamera(GameObject& g, const LevelObject&) {
 void MonsterKinds::Register() {
     LevelKinds::Register("MonsterRoster", BuildRoster);
     LevelKinds::Register("ActivateEnemy", BuildActivationVolume);
+    LevelKinds::Register("PlayRandomSound", BuildAmbientSound);
     LevelKinds::Register("PixelCamera", BuildPixelCamera);
     for (const MonsterKind& kind : MonsterRoster::Kinds())
         LevelKinds::Register(std::string(kind.levelKind),

@@ -1,5 +1,6 @@
 #include "monsters/PikselozaFixSettings.h"
 
+#include "effects/MoneyBagsVisionEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -60,6 +61,10 @@ Task PikselozaFixSettings::SetUp() {
     renderTexture->filterMode = FilterMode::Point;
     renderTexture->Create();
 
+    // The bag-sight potion's camera, when the level has one, draws into the small picture too.
+    if (!moneyBagsCamera)
+        if (auto* bags = scene().FindObjectOfType<MoneyBagsVisionEffect>(true))
+            if (GameObject* camera = bags->GetEffectCamera()) moneyBagsCamera = camera->GetComponent<Camera>();
     if (moneyBagsCamera) moneyBagsCamera->targetTexture = renderTexture;
     if (GlobalState::enemy != Enemy::Sandbox)
         if (auto* view = scene().FindObjectOfType<EnemyCameraSettings>())

@@ -18,6 +18,7 @@
 #include "props/ShuttingDoor.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <map>
 #include <utility>
@@ -163,10 +164,21 @@ void HangShuttingDoor(GameObject& g, const LevelObject& o) {
     door.rotation = PropProperties::Int(o, "angle", door.rotation);
 }
 
+// A door hanging off one hinge, swung back past the wall's square for good: a look only,
+// with nothing that stops the player or a monster and nothing that notices them.
+void HangBrokenDoor(GameObject& g, const LevelObject& o) {
+    const Opening at = OpeningOf(o);
+    Transform& leaf = Leaf(g, "Leaf", {-at.width / 2 + kGap, 0, 0}, 0.0f, at.width - 2 * kGap, at.height - kGap);
+    Hinge::SetLocalYaw(leaf, PropProperties::Float(o, "angle", DoorKinds::kBrokenAngle));
+    // Sagging towards its free end.
+    leaf.localRotation = leaf.localRotation * glm::angleAxis(glm::radians(-4.0f), glm::vec3(0, 0, 1));
+}
+
 void Hang(GameObject& g, const LevelObject& o, const std::string& kind) {
     if (kind == "Door") HangDoor(g, o, false);
     else if (kind == "DoorDouble") HangDoor(g, o, true);
     else if (kind == "ShuttingDoor") HangShuttingDoor(g, o);
+    else if (kind == "broken") HangBrokenDoor(g, o);
     // "none": the opening stays empty. Anything else the level checks have refused.
 }
 
@@ -185,7 +197,7 @@ void HangInDoorway(GameObject& g, const LevelObject& o) {
 }  // namespace
 
 bool DoorKinds::IsHangable(const std::string& kind) {
-    return kind == "Door" || kind == "DoorDouble" || kind == "ShuttingDoor" || kind == "none";
+    return kind == "Door" || kind == "DoorDouble" || kind == "ShuttingDoor" || kind == "broken" || kind == "none";
 }
 
 void DoorKinds::Register() {

@@ -2,7 +2,7 @@
 // The doors a level hangs. Every doorway of a level file (a `door` line places a "Doorway"
 // marker in the middle of the opening) gets a door: a double door when it is wide, a
 // plain hinged one otherwise, or what its `hang` asks for (Door, DoorDouble, ShuttingDoor,
-// none). Objects of the kinds "Door", "DoorDouble" and "ShuttingDoor" hang one where they
+// broken: a leaf hanging open for good that stops nobody, none). Objects of the kinds "Door", "DoorDouble" and "ShuttingDoor" hang one where they
 // stand (width=, height=). A hinged door gets:
 //   the door's object   the Door, with the trigger volume that notices the player, `reach`
 //                       metres (0.5) out from each face of the wall
@@ -23,6 +23,8 @@ public:
     static constexpr int kTriggerLayer = 17;
     // Doorways at least this wide get a double door.
     static constexpr float kDoubleWidth = 1.8f;
+    // The yaw a broken door hangs at: swung back past square, out of the opening.
+    static constexpr float kBrokenAngle = 100.0f;
     // The kinds of door a doorway may ask for with `hang`.
     static bool IsHangable(const std::string& kind);
 

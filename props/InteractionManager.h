@@ -1,7 +1,8 @@
 #pragma once
 // Turns taps into uses of props. For each touch that began this frame, in index order, a
 // thin sphere (radius 0.1) is cast from the main camera through the touch for 1.7 units
-// against the "Interactable" layer; the first hit decides. A blocker (tag
+// against the "Interactable" layer; the first hit decides, except that a tap meeting open
+// furniture while pointing at what lies in it means that thing. A blocker (tag
 // "InteractableBlocker") lets the next touch try; a prop is used through TryInteract
 // unless the last use was 0.25 s ago or less. Taps count only while input is on
 // (INPUT_ON / INPUT_OFF). On a desktop a click is a tap at the tap point of Input.

@@ -52,7 +52,7 @@ void CheckLevel(const LevelData& d, std::vector<LevelError>& errors) {
     for (const auto& r : d.rooms)
         for (const auto& dw : r.doorways)
             if (!dw.hang.empty() && !DoorKinds::IsHangable(dw.hang))
-                Fail(errors, dw.source, "unknown door '" + dw.hang + "' to hang (Door, DoorDouble, ShuttingDoor or none)");
+                Fail(errors, dw.source, "unknown door '" + dw.hang + "' to hang (Door, DoorDouble, ShuttingDoor, broken or none)");
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ void GlobalState::ResetForTests() {
     goToStore = false;
     playingFirstTime = false;
     playCounter = 0;
+    launchLoaded = false;
     lastWinDay.reset();
     musicVolume = 0.3f;
     newsound = 0.3f;

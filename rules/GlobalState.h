@@ -40,6 +40,8 @@ public:
     static inline bool goToStore = false;
     static inline bool playingFirstTime = false;
     static inline int playCounter = 0;
+    // The values read once per launch (the first-run marker, the play counter) are in.
+    static inline bool launchLoaded = false;
 
     // Caches of stored options: empty until first read, then written together with the
     // store. The volumes start filled, so a launch starts at 0.3 whatever was stored.

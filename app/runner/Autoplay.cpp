@@ -2,6 +2,7 @@
 
 #include "app/runner/AutoplayBot.h"
 #include "app/runner/GameStart.h"
+#include "app/runner/ScenarioRunner.h"
 #include "economy/CoinRewards.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -56,7 +57,8 @@ nlohmann::json AutoplayReport::ToJson() const {
                      {"loadFrames", loadFrames},
                      {"loadWallSeconds", loadWallSeconds},
                      {"taps", taps},
-                     {"givenUp", givenUp}};
+                     {"givenUp", givenUp},
+                     {"potions", potions}};
     if (!error.empty()) j["error"] = error;
     return j;
 }
@@ -95,11 +97,12 @@ AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std:
         died = true;
     }));
     Subscription onWin(MessageBus::AddListener(Messages::WIN, [&] { won = true; }));
+    Subscription onPotion(MessageBus::AddListener<int>(Messages::POTION_CONSUMED, [&](int) { ++r.potions; }));
 
     Scene* level = engine.activeScene();
     AutoplayBot bot;
     const auto wallStart = std::chrono::steady_clock::now();
-    const int maxFrames = static_cast<int>(options.maxGameSeconds / options.frameTime);
+    const int maxFrames = FramesFor(options.maxGameSeconds, options.frameTime);
     int framesInEndScene = 0;
     float levelTime = 0.0f;
     std::string activity;

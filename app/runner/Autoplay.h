@@ -28,6 +28,7 @@ struct AutoplayReport {
     double loadWallSeconds = 0;
     int taps = 0;
     int givenUp = 0;           // bags it could not reach or tap
+    int potions = 0;           // potions it drank
     std::string error;         // why it could not start
 
     nlohmann::json ToJson() const;

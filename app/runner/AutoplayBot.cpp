@@ -15,7 +15,9 @@
 #include "game/Vision.h"
 #include "monsters/FloorManager.h"
 #include "player/PlayerManager.h"
+#include "props/Door.h"
 #include "props/Furniture.h"
+#include "props/Potion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,9 +132,17 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
         CheckStuck(view, now, true);
         return;
     }
+    // Behind a door that stops the monster it waits a while: the monster may still stand
+    // in the doorway, where a door opened again no longer stops it.
+    if (refuge_ && flightGoal_ && Horizontal(view.feet, *flightGoal_) < 1.5f && now - monsterSeenAt_ < tuning_.hideFor) {
+        activity_ = "hide";
+        return;
+    }
     if (fleeing_) {
         // Safe again: back to the bags by a fresh route.
         fleeing_ = false;
+        flightGoal_.reset();
+        refuge_ = false;
         lastPlan_ = -1e9f;
     }
 
@@ -242,7 +252,8 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
     }
 
     const bool shut = current && current->GetComponent<Furniture>();
-    const bool pickup = current && (current->CompareTag("MoneyBag") || current->GetComponent<Ocel>());
+    const bool pickup =
+        current && (current->CompareTag("MoneyBag") || current->GetComponent<Ocel>() || current->GetComponent<Potion>());
     const bool keep = ((pickup && Available(*current)) || (shut && HoldsABagShut(*current))) &&
                       !givenUp_.count(current->id());
     if (keep) {
@@ -269,6 +280,10 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
             if (Horizontal(ocel->transform().position(), view.feet) < tuning_.ocelDetour) pickups.push_back(&ocel->gameObject());
     for (auto* f : scene.FindObjectsOfType<Furniture>())
         if (HoldsABagShut(f->gameObject())) pickups.push_back(&f->gameObject());
+    // A potion on the way is worth a sip, whatever it turns out to do.
+    for (Potion* potion : scene.FindObjectsOfType<Potion>())
+        if (Horizontal(potion->transform().position(), view.feet) < tuning_.potionDetour)
+            pickups.push_back(&potion->gameObject());
     for (GameObject* bag : pickups) {
         const bool ready = bag->GetComponent<Furniture>() ? HoldsABagShut(*bag) : Available(*bag);
         if (!ready || givenUp_.count(bag->id())) continue;
@@ -342,41 +357,81 @@ void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
     corner_ = 0;
     if (!nav.SamplePosition(view.feet, 2.0f, from)) return;
     const bool hunterOnMesh = nav.SamplePosition(monster, 2.0f, hunter);
+    // A hinged door stops the monster: a place it can only reach through one is a refuge.
+    std::vector<glm::vec3> doors;
+    for (Door* door : scene.FindObjectsOfType<Door>())
+        if (door->gameObject().activeInHierarchy()) doors.push_back(door->transform().position());
+    auto throughADoor = [&](const NavMeshPath& path) {
+        for (size_t i = 1; i < path.corners.size(); ++i)
+            for (const glm::vec3& door : doors) {
+                const glm::vec3 a = path.corners[i - 1], b = path.corners[i];
+                glm::vec2 ab(b.x - a.x, b.z - a.z), ad(door.x - a.x, door.z - a.z);
+                const float t = glm::dot(ab, ab) > 1e-6f ? std::clamp(glm::dot(ad, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0.0f;
+                const glm::vec3 p = a + (b - a) * t;
+                if (Horizontal(p, door) < 0.7f && std::abs(p.y - door.y) < 1.5f) return true;
+            }
+        return false;
+    };
     NavMeshPath trial, theirs, best;
+    glm::vec3 bestPlace{0.0f};
+    bool bestShut = false;
     float bestScore = -std::numeric_limits<float>::max();
-    auto consider = [&](const glm::vec3& place) {
+    // Strict: never past the monster on the way. When nowhere passes that, the least bad
+    // place still beats standing where it will catch up.
+    auto consider = [&](const glm::vec3& place, bool strict) {
         NavMeshHit to;
         if (!nav.SamplePosition(place, 2.0f, to)) return;
         if (!nav.CalculatePath(from.position, to.position, trial) || trial.status != NavMeshPathStatus::PathComplete) return;
         const float mine = trial.Length();
-        if (mine < 3.0f) return;
-        // Never past the monster on the way.
         const float clearance = Clearance(trial, monster, 10.0f);
-        if (clearance < 2.5f) return;
+        if (strict && clearance < 2.5f) return;
         // How much earlier it gets there than the monster would (the monster's walk is
         // known from the map), in metres of its own walking.
         float theirsLength = glm::length(to.position - monster);
+        bool shut = false;
         if (hunterOnMesh && nav.CalculatePath(hunter.position, to.position, theirs) &&
-            theirs.status == NavMeshPathStatus::PathComplete)
+            theirs.status == NavMeshPathStatus::PathComplete) {
             theirsLength = theirs.Length();
-        const float lead = theirsLength - mine;
-        const float score = lead + std::min(clearance, 6.0f) - 0.05f * mine;
+            // Its way there leads through a door that stops it.
+            shut = throughADoor(theirs);
+        }
+        // A place a step away is no flight, unless it is behind a door the monster stops at.
+        if (mine < 3.0f && !shut) return;
+        const float lead = theirsLength - mine + (shut ? 30.0f : 0.0f);
+        float score = lead + std::min(clearance, 6.0f) - 0.05f * mine;
+        // Where it was already running stays the choice unless another is clearly better:
+        // swapping goals each second as the monster moves leaves it dithering between two.
+        if (flightGoal_ && Horizontal(place, *flightGoal_) < 0.5f) score += kKeepGoal;
         if (score > bestScore) {
             bestScore = score;
             best = trial;
+            bestPlace = place;
+            bestShut = shut;
         }
     };
+    std::vector<glm::vec3> places;
     for (const char* tag : {"node", "StartingPosition"})
-        for (GameObject* place : scene.FindGameObjectsWithTag(tag)) consider(place->transform.position());
-    if (best.corners.empty()) {
+        for (GameObject* place : scene.FindGameObjectsWithTag(tag)) places.push_back(place->transform.position());
+    // Both sides of every door, out of reach of its trigger (a door stays open while the
+    // player stands in it): one of them is a refuge.
+    for (Door* door : scene.FindObjectsOfType<Door>()) {
+        const Transform& t = door->transform();
+        for (float side : {-2.5f, 2.5f}) places.push_back(t.position() + t.forward() * side);
+    }
+    for (bool strict : {true, false}) {
+        for (const glm::vec3& place : places) consider(place, strict);
+        if (!best.corners.empty()) break;
         // Nowhere mapped is safe: straight away from it.
         glm::vec3 away = view.feet - monster;
         away.y = 0.0f;
         if (glm::length(away) < 1e-3f) away = -view.forward;
-        consider(view.feet + glm::normalize(away) * 6.0f);
+        consider(view.feet + glm::normalize(away) * 6.0f, strict);
+        if (!best.corners.empty()) break;
     }
     path_ = best;
     corner_ = path_.corners.empty() ? 0 : 1;
+    flightGoal_ = best.corners.empty() ? std::nullopt : std::optional<glm::vec3>(bestPlace);
+    refuge_ = flightGoal_ && bestShut;
 }
 
 void AutoplayBot::Explore(Scene& scene, NavMesh& nav, const View& view) {
@@ -426,6 +481,12 @@ bool AutoplayBot::UseMonsterView(Scene& scene, const View& view, float now) {
             if (!monster_ || Horizontal(*monster_, at) > 0.05f || now - monsterSeenAt_ > 1.0f) monsterMovedAt_ = now;
             monster_ = at;
             monsterSeenAt_ = now;
+        }
+        // The player cannot move while looking: coming this way, it is time to run instead.
+        if (Fleeing(view, now)) {
+            GameObject* o = scene.Find(FlowHud::kVisionCancel);
+            if (Button* cancel = o ? o->GetComponent<Button>() : nullptr; cancel && cancel->interactable) cancel->Click();
+            return vision->isVisionActive;
         }
         return true;
     }

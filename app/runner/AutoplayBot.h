@@ -7,7 +7,8 @@
 // drawer or cupboard with a bag shut in it is tapped open first (doors open by themselves
 // as it walks up to them; a wardrobe's door is what its first tap at the bag meets). When
 // the monster is close but out of sight it spends an ocel on the monster's view, stands
-// still while it lasts, and takes what the monster's camera shows as a sighting.
+// still while it lasts, and takes what the monster's camera shows as a sighting. A potion
+// it passes close by, it drinks.
 #include "engine/core/Input.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/nav/NavMeshTypes.h"
@@ -43,11 +44,13 @@ public:
         float sightInterval = 0.1f;    // seconds between two looks around
         float fleeDistance = 11.0f;    // runs from a monster seen closer than this
         float forgetAfter = 3.0f;      // seconds a monster out of sight is still fled from
+        float hideFor = 12.0f;         // seconds it stays behind a refuge's door after the last sighting
         float rememberFor = 25.0f;     // seconds its last place still steers the choice of bags
         float retryAfter = 20.0f;      // seconds before given-up bags are tried again
         float viewInterval = 20.0f;    // seconds between two looks through the monster's eyes
         int ocelsWanted = 2;           // below this stock it picks up ocels ...
         float ocelDetour = 6.0f;       // ... that lie within this many metres
+        float potionDetour = 4.0f;     // drinks a potion standing this close
     };
 
     AutoplayBot() = default;
@@ -56,7 +59,7 @@ public:
     // Fills `in` for the coming frame of `scene`, which will last `dt` seconds.
     void Think(Scene& scene, InputState& in, float dt);
 
-    // What it is doing, for logs: "bag", "exit", "flee", "explore", "view", "wait".
+    // What it is doing, for logs: "bag", "exit", "flee", "hide", "explore", "view", "wait".
     const std::string& activity() const { return activity_; }
     int tapsMade() const { return taps_; }
     // Ocels spent on the monster's view.
@@ -104,6 +107,9 @@ private:
     float monsterSeenAt_ = -1e9f;
     float monsterMovedAt_ = -1e9f;  // a monster standing still a while is asleep or lost
     bool fleeing_ = false;
+    std::optional<glm::vec3> flightGoal_;  // where the flight runs to
+    bool refuge_ = false;                   // ... behind a door the monster stops at
+    static constexpr float kKeepGoal = 12.0f;
     // Progress check.
     glm::vec3 checkFrom_{0.0f};
     float checkAt_ = 0.0f;

@@ -5,9 +5,11 @@
 #include "engine/core/Widgets.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/platform/PlaceholderVideo.h"
+#include "game/MoneyBagsManager.h"
 #include "game/OcelsManager.h"
 #include "game/PauseManager.h"
 #include "game/Vision.h"
+#include "rules/GlobalState.h"
 
 #include <cmath>
 #include <memory>
@@ -82,12 +84,21 @@ Result expectView(Step s, StepContext& c) {
 }
 
 Result expectOcels(Step s, StepContext& c) {
-    float n;
-    if (!ParseFloat(s.args[0], n) || n != std::floor(n)) return "expect-ocels takes a whole number";
+    int n;
+    if (!ParseWhole(s.args[0], 0, 1000000, n)) return "expect-ocels takes a whole number from 0 to 1000000";
     auto* ocels = Find<OcelsManager>(c);
     if (!ocels) return "the scene has no ocel stock";
-    if (ocels->GetAvailableOcels() != static_cast<int>(n))
+    if (ocels->GetAvailableOcels() != n)
         return "expected " + s.args[0] + " ocels but the player holds " + std::to_string(ocels->GetAvailableOcels());
+    return std::nullopt;
+}
+
+Result expectBags(Step s, StepContext& c) {
+    int n;
+    if (!ParseWhole(s.args[0], 0, 1000000, n)) return "expect-bags takes a whole number from 0 to 1000000";
+    if (!Find<MoneyBagsManager>(c)) return "the scene has no bags to find";
+    if (GlobalState::collectedBags != n)
+        return "expected " + s.args[0] + " bags found but the player has found " + std::to_string(GlobalState::collectedBags);
     return std::nullopt;
 }
 
@@ -110,6 +121,7 @@ void RegisterFlowSteps() {
     ScenarioSteps::Register("expect-view", {"expect-view on|off", 1, 1, expectView});
     ScenarioSteps::Register("expect-ocels", {"expect-ocels N", 1, 1, expectOcels});
     ScenarioSteps::Register("expect-paused", {"expect-paused yes|no", 1, 1, expectPaused});
+    ScenarioSteps::Register("expect-bags", {"expect-bags N", 1, 1, expectBags});
 }
 
 }  // namespace ocels

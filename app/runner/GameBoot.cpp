@@ -4,6 +4,7 @@
 #include "app/runner/GameStart.h"
 #include "app/runner/MonsterSteps.h"
 #include "app/runner/PlayerSteps.h"
+#include "app/runner/PotionSteps.h"
 #include "app/runner/PropSteps.h"
 #include "app/runner/ScenarioRunner.h"
 #include "engine/audio/Audio.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/EngineServices.h"
 #include "engine/platform/JsonlAnalytics.h"
+#include "engine/platform/Toast.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefsDatabase.h"
@@ -73,6 +75,7 @@ void registerSteps() {
     RegisterPlayerSteps();
     RegisterPropSteps();
     RegisterFlowSteps();
+    RegisterPotionSteps();
 }
 
 // Events go to the data folder's log, and are kept for the dump of this run.
@@ -81,7 +84,7 @@ public:
     void SendEvent(std::string_view name, const AnalyticsParams& params) override {
         log.SendEvent(name, params);
         nlohmann::json p = nlohmann::json::object();
-        for (auto& [k, v] : params) std::visit([&](auto& x) { p[k] = x; }, v);
+        for (auto& param : params) std::visit([&](auto& x) { p[param.first] = x; }, param.second);
         sent.push_back({{"event", name}, {"params", p}});
     }
     JsonlAnalytics log;
@@ -109,6 +112,8 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     services.securePrefs = &impl_->prefs->secure();
     services.analytics = impl_->analytics.get();
     EngineServices::Install(services);
+    // Told once, at the start, when this run's progress cannot be kept.
+    if (!impl_->prefs->notice().empty()) Toast::Show(impl_->prefs->notice());
     s_analytics = impl_->analytics.get();
     Localization::Load(Localization::AssetsDir() + "/i18n/en.json");
     if (Engine::Exists()) Engine::Current().onLateFrame.push_back([] { Audio::Update(); });

@@ -7,25 +7,68 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
 #include "rules/GlobalState.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 #include <iostream>
+#include <limits>
+#include <sstream>
 
 namespace ocels {
+
+namespace {
+
+// Every number on the command line is checked before it is converted: out of range is a
+// clear message, never a wrapped or undefined value.
+CLI::Validator Checked(const char* what, double min, double max) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            float v;
+            if (ParseNumber(text, static_cast<float>(min), static_cast<float>(max), v)) return {};
+            std::ostringstream msg;
+            msg << what << " must be a number from " << min << " to " << max << ", not '" << text << "'";
+            return msg.str();
+        },
+        "");
+}
+
+CLI::Validator WholeNumber(const char* what, long long max) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            unsigned long long v = 0;
+            const char* end = text.data() + text.size();
+            auto [stop, ec] = std::from_chars(text.data(), end, v);
+            if (!text.empty() && ec == std::errc() && stop == end && v <= static_cast<unsigned long long>(max))
+                return {};
+            return std::string(what) + " must be a whole number from 0 to " + std::to_string(max) + ", not '" + text +
+                   "'";
+        },
+        "");
+}
+
+const CLI::Validator kNotEmpty(
+    [](std::string& text) -> std::string { return text.empty() ? "an empty folder name is not a folder" : ""; }, "");
+
+}  // namespace
 
 bool ParseCommandLine(int argc, char** argv, RunOptions& o, int& exitCode, std::ostream& out, std::ostream& err) {
     CLI::App app{"Ocels - The Horror Game"};
     app.add_flag("--headless", o.headless, "Run without a window, at a fixed 1/60 s per frame");
     app.add_option("--scene", o.scene, "Scene to start in");
-    app.add_option("--frames", o.frames, "Frames to run")->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", o.seconds, "Seconds of game time to run")->check(CLI::NonNegativeNumber);
-    app.add_option("--seed", o.seed, "Seed of the game's random numbers");
-    app.add_option("--data-dir", o.dataDir, "Folder for stored data");
+    app.add_option("--frames", o.frames, "Frames to run")->check(WholeNumber("--frames", kMaxRunFrames));
+    app.add_option("--seconds", o.seconds, "Seconds of game time to run")
+        ->check(Checked("--seconds", 0, kMaxRunSeconds));
+    app.add_option("--seed", o.seed, "Seed of the game's random numbers")
+        ->check(WholeNumber("--seed", std::numeric_limits<long long>::max()));
+    app.add_option("--data-dir", o.dataDir, "Folder for stored data")->check(kNotEmpty);
     app.add_flag("--dump", o.dump, "Print the game's state as JSON at the end");
-    app.add_option("--script", o.script, "Scenario file to run")->check(CLI::ExistingFile);
+    // The file itself is checked when it is read (a regular file, not too large).
+    app.add_option("--script", o.script, "Scenario file to run");
     app.add_flag("--profile", o.profile, "Print the components whose update costs most");
     app.add_flag("--autoplay", o.autoplay,
                  "A bot plays one whole game on --level/--monster/--mode/--difficulty and prints one JSON line "
@@ -39,7 +82,8 @@ bool ParseCommandLine(int argc, char** argv, RunOptions& o, int& exitCode, std::
     app.add_option("--height", o.height, "Window height")->check(CLI::Range(200, 4320));
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
     app.add_flag("!--no-vsync", o.vsync, "Do not wait for the display's refresh");
-    app.add_option("--frame-cap", o.frameCap, "Most frames per second (0: no cap)")->check(CLI::NonNegativeNumber);
+    app.add_option("--frame-cap", o.frameCap, "Most frames per second (0: no cap)")
+        ->check(WholeNumber("--frame-cap", 1000));
     app.add_option("--screenshot", o.screenshot, "After the frames, write what the player sees to this PNG");
     std::string steps;
     for (auto& [verb, entry] : ScenarioSteps::All()) steps += "\n  " + entry.usage;
@@ -50,7 +94,27 @@ bool ParseCommandLine(int argc, char** argv, RunOptions& o, int& exitCode, std::
         exitCode = app.exit(e, out, err);
         return false;
     }
+    if (!o.screenshot.empty()) {
+        std::error_code ec;
+        const auto folder = std::filesystem::absolute(o.screenshot, ec).parent_path();
+        const char* problem = o.headless                               ? "the headless game draws nothing to take"
+                              : !std::filesystem::is_directory(folder, ec) ? "its folder does not exist"
+                                                                           : nullptr;
+        if (problem) {
+            err << "--screenshot " << o.screenshot << ": " << problem << "\n";
+            exitCode = 2;
+            return false;
+        }
+    }
     return true;
+}
+
+std::optional<DataFolderLock> LockDataFolder(const RunOptions& o, std::ostream& err) {
+    std::string error;
+    auto lock = DataFolderLock::Acquire(o.dataDir.empty() ? DataFolder::Resolve() : std::filesystem::path(o.dataDir),
+                                        error);
+    if (!lock) err << "ocels: " << error << "\n";
+    return lock;
 }
 
 bool ApplySelection(const RunOptions& o, std::ostream& err) {
@@ -98,6 +162,9 @@ bool PrepareRun(Engine& engine, const RunOptions& o, std::optional<Scenario>& sc
 
 int RunHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     constexpr float kFrame = 1.0f / 60.0f;
+    // A second copy of the game on the same folder stops here, before it reads anything.
+    auto lock = LockDataFolder(o, err);
+    if (!lock) return 3;
     Engine engine;
     GameBoot boot({o.dataDir, o.seed, true});
     std::optional<Scenario> scenario;

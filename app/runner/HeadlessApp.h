@@ -1,6 +1,7 @@
 #pragma once
 // The game without a window: fixed 1/60 s frames, optional scenario, optional dump.
 #include "app/runner/Scenario.h"
+#include "engine/store/DataFolderLock.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -14,7 +15,7 @@ struct RunOptions {
     bool headless = false;
     std::string scene;       // empty: the first scene (or the selected level with --level)
     int frames = -1;         // -1: not given
-    float seconds = -1.0f;   // -1: not given
+    float seconds = -1.0f;   // -1: not given (at most kMaxRunSeconds)
     uint64_t seed = 0;
     std::string dataDir;
     bool dump = false;
@@ -36,6 +37,10 @@ struct RunOptions {
 // Parses the command line; on a bad flag prints why to `err` and returns false
 // (exitCode tells what to return: 0 for --help).
 bool ParseCommandLine(int argc, char** argv, RunOptions& options, int& exitCode, std::ostream& out, std::ostream& err);
+
+// Takes the data folder's lock for this run; nothing, with a message on `err`, when another
+// copy of the game holds it.
+std::optional<DataFolderLock> LockDataFolder(const RunOptions& options, std::ostream& err);
 
 // Applies --level/--monster/--mode/--difficulty to the selection; false with a message on a bad name.
 bool ApplySelection(const RunOptions& options, std::ostream& err);

@@ -11,6 +11,7 @@
 #include "player/PlayerManager.h"
 #include "rules/Messages.h"
 
+#include <climits>
 #include <cmath>
 
 namespace ocels {
@@ -39,17 +40,21 @@ std::optional<std::string> post(Step s, StepContext&) {
         return std::nullopt;
     }
     const std::string& v = s.args[1];
-    float number;
+    int number;
+    float any;
     if (v == "true" || v == "false") MessageBus::Post(*kind, v == "true");
-    else if (ParseFloat(v, number) && number == std::floor(number)) MessageBus::Post(*kind, static_cast<int>(number));
+    else if (ParseWhole(v, INT_MIN, INT_MAX, number)) MessageBus::Post(*kind, number);
+    // A number that is no int would have been read as text without a word.
+    else if (ParseFloat(v, any)) return "'" + v + "' is not a whole number the message can carry";
     else MessageBus::Post(*kind, v);
     return std::nullopt;
 }
 
 std::optional<std::string> placePlayer(Step s, StepContext&) {
     glm::vec3 at;
-    if (!ParseFloat(s.args[0], at.x) || !ParseFloat(s.args[1], at.y) || !ParseFloat(s.args[2], at.z))
-        return "place-player takes three numbers";
+    for (int i = 0; i < 3; ++i)
+        if (!ParseNumber(s.args[i], -kMaxMetres, kMaxMetres, at[i]))
+            return "place-player takes three numbers (metres, -100000 to 100000)";
     GameObject* player = PlayerManager::Instance().Player();
     if (!player) return "the scene has no player";
     if (auto* controller = player->GetComponent<FirstPersonController>()) controller->SetPosition(at);
@@ -63,7 +68,8 @@ std::optional<std::string> waitMonster(Step s, StepContext& c) {
     auto state = ParseState(s.args[0]);
     float seconds;
     if (!state) return "unknown monster state '" + s.args[0] + "'";
-    if (!ParseFloat(s.args[1], seconds) || seconds <= 0) return "wait-monster takes a time in seconds";
+    if (!ParseNumber(s.args[1], 0, kMaxRunSeconds, seconds) || seconds <= 0)
+        return "wait-monster takes a time in seconds (above 0, at most 86400)";
     int frames = FramesFor(seconds, c.frameTime);
     for (int i = 0; i <= frames; ++i) {
         EnemyParent* m = FindMonster(c.engine, s.args, 2);

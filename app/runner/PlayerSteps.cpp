@@ -52,13 +52,13 @@ std::optional<std::string> tapObject(Step s, StepContext& c) {
 }
 
 std::optional<std::string> expectFloor(Step s, StepContext& c) {
-    float n;
-    if (!ParseFloat(s.args[0], n) || n < 0 || n > 2 || n != std::floor(n)) return "the floor is 0, 1 or 2";
+    int n;
+    if (!ParseWhole(s.args[0], 0, 2, n)) return "the floor is 0, 1 or 2";
     Scene* scene = c.engine.activeScene();
     auto* floors = scene ? scene->FindObjectOfType<FloorManager>() : nullptr;
     if (!floors) return "the scene has no floor service";
     int floor = floors->GetPlayerFloor();
-    if (floor != static_cast<int>(n))
+    if (floor != n)
         return "expected the player on floor " + s.args[0] + " but the floor service says " + std::to_string(floor);
     return std::nullopt;
 }

@@ -1,7 +1,12 @@
 #include "app/runner/Scenario.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ocels {
 
@@ -67,14 +72,39 @@ std::optional<Scenario> ParseScenario(const std::string& text, const std::string
 }
 
 std::optional<Scenario> LoadScenario(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
+    // Opened first and then looked at, so what is checked is what is read.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = path + ": cannot be read (" + std::strerror(errno) + ")";
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseScenario(ss.str(), path, error);
+    struct stat st {};
+    std::string text;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = path + ": not a regular file (a scenario is a text file)";
+    } else if (st.st_size > static_cast<off_t>(kMaxScenarioBytes)) {
+        error = path + ": the file is too large (" + std::to_string(st.st_size) + " bytes; at most " +
+                std::to_string(kMaxScenarioBytes) + ")";
+    } else {
+        // Never more than the cap, even if the file grows while it is read.
+        text.resize(kMaxScenarioBytes + 1);
+        size_t got = 0;
+        while (got < text.size()) {
+            ssize_t n = read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = path + ": cannot be read (" + std::strerror(errno) + ")";
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        text.resize(got);
+        if (error.empty() && got > kMaxScenarioBytes) error = path + ": the file grew too large while it was read";
+    }
+    close(fd);
+    if (!error.empty()) return std::nullopt;
+    return ParseScenario(text, path, error);
 }
 
 }  // namespace ocels

@@ -50,6 +50,8 @@ public:
 
 // Parses a scenario; on failure `error` holds "file:line: problem".
 std::optional<Scenario> ParseScenario(const std::string& text, const std::string& file, std::string& error);
+// Reads and parses a scenario file: a regular file of at most kMaxScenarioBytes.
 std::optional<Scenario> LoadScenario(const std::string& path, std::string& error);
+inline constexpr size_t kMaxScenarioBytes = 1u << 20;
 
 }  // namespace ocels

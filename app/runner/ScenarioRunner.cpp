@@ -4,7 +4,11 @@
 #include "engine/core/Input.h"
 #include "engine/core/Widgets.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cmath>
+#include <set>
 
 namespace ocels {
 
@@ -22,8 +26,9 @@ Held& held() {
 }  // namespace
 
 int FramesFor(float seconds, float frameTime) {
-    if (seconds <= 0) return 0;
-    return std::max(1, static_cast<int>(std::lround(seconds / frameTime)));
+    if (!(seconds > 0) || !(frameTime > 0)) return 0;
+    const double frames = std::round(std::min(seconds, kMaxRunSeconds) / static_cast<double>(frameTime));
+    return std::max(1, static_cast<int>(std::min(frames, static_cast<double>(INT_MAX))));
 }
 
 bool ParseFloat(const std::string& text, float& out) {
@@ -36,10 +41,32 @@ bool ParseFloat(const std::string& text, float& out) {
     }
 }
 
+bool ParseNumber(const std::string& text, float min, float max, float& out) {
+    float v = 0;
+    if (!ParseFloat(text, v) || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+
+bool ParseWhole(const std::string& text, int min, int max, int& out) {
+    long long v = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || stop != end || v < min || v > max) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 ScenarioRunner::ScenarioRunner(Engine& engine, float frameTime, std::function<void()> printDump,
                                std::function<bool()> stepFrame)
     : engine_(engine), frameTime_(frameTime), printDump_(std::move(printDump)), stepFrame_(std::move(stepFrame)) {
     if (!stepFrame_) stepFrame_ = [this] {
+        // No window here to turn keys into button clicks: the keys that went down press
+        // their buttons as a window's would (Left Shift the sprint, Escape the pause).
+        if (Scene* scene = engine_.activeScene()) {
+            const std::set<std::string> pressed = Input::state().pressed;  // a click may change it
+            for (const auto& key : pressed) ClickShortcut(*scene, key);
+        }
         engine_.Step(frameTime_);
         return true;
     };
@@ -88,7 +115,8 @@ std::optional<std::string> ScenarioRunner::Run(const Scenario& scenario) {
 void ScenarioRunner::RegisterCoreSteps() {
     using Step = const ScenarioStep&;
     auto seconds = [](Step s, size_t i, float& out) -> std::optional<std::string> {
-        if (!ParseFloat(s.args[i], out) || out < 0) return "'" + s.args[i] + "' is not a number of seconds";
+        if (!ParseNumber(s.args[i], 0, kMaxRunSeconds, out))
+            return "'" + s.args[i] + "' is not a number of seconds (0 to " + std::to_string(int(kMaxRunSeconds)) + ")";
         return std::nullopt;
     };
     ScenarioSteps::Register("load", {"load SCENE", 1, 1, [](Step s, StepContext& c) -> std::optional<std::string> {
@@ -99,19 +127,20 @@ void ScenarioRunner::RegisterCoreSteps() {
         return std::nullopt;
     }});
     ScenarioSteps::Register("wait", {"wait SECONDS", 1, 1, [seconds](Step s, StepContext& c) -> std::optional<std::string> {
-        float t;
+        float t = 0;
         if (auto e = seconds(s, 0, t)) return e;
         c.runFrames(FramesFor(t, c.frameTime));
         return std::nullopt;
     }});
     ScenarioSteps::Register("frames", {"frames N", 1, 1, [](Step s, StepContext& c) -> std::optional<std::string> {
-        float n;
-        if (!ParseFloat(s.args[0], n) || n < 0 || n != std::floor(n)) return "'" + s.args[0] + "' is not a frame count";
-        c.runFrames(static_cast<int>(n));
+        int n;
+        if (!ParseWhole(s.args[0], 0, kMaxRunFrames, n))
+            return "'" + s.args[0] + "' is not a frame count (0 to " + std::to_string(kMaxRunFrames) + ")";
+        c.runFrames(n);
         return std::nullopt;
     }});
     ScenarioSteps::Register("hold", {"hold KEY SECONDS", 2, 2, [seconds](Step s, StepContext& c) -> std::optional<std::string> {
-        float t;
+        float t = 0;
         if (auto e = seconds(s, 1, t)) return e;
         int n = FramesFor(t, c.frameTime);
         held().keys[s.args[0]] = n;
@@ -119,7 +148,7 @@ void ScenarioRunner::RegisterCoreSteps() {
         return std::nullopt;
     }});
     ScenarioSteps::Register("walk", {"walk X Y SECONDS", 3, 3, [seconds](Step s, StepContext& c) -> std::optional<std::string> {
-        float x, y, t;
+        float x = 0, y = 0, t = 0;
         if (!ParseFloat(s.args[0], x) || !ParseFloat(s.args[1], y) || std::abs(x) > 1 || std::abs(y) > 1)
             return "walk axes must be numbers from -1 to 1";
         if (auto e = seconds(s, 2, t)) return e;
@@ -129,8 +158,10 @@ void ScenarioRunner::RegisterCoreSteps() {
         return std::nullopt;
     }});
     ScenarioSteps::Register("look", {"look YAW PITCH", 2, 2, [](Step s, StepContext& c) -> std::optional<std::string> {
-        float yaw, pitch;
-        if (!ParseFloat(s.args[0], yaw) || !ParseFloat(s.args[1], pitch)) return "look takes two angles in degrees";
+        float yaw = 0, pitch = 0;
+        if (!ParseNumber(s.args[0], -kMaxDegrees, kMaxDegrees, yaw) ||
+            !ParseNumber(s.args[1], -kMaxDegrees, kMaxDegrees, pitch))
+            return "look takes two angles in degrees (-3600 to 3600)";
         Input::state().turn = {yaw, pitch};
         c.runFrames(1);
         return std::nullopt;

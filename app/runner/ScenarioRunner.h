@@ -31,9 +31,21 @@ private:
     std::function<bool()> stepFrame_;
 };
 
-// Seconds of game time as a whole number of frames (at least one for a positive time).
+// The most a script or a flag may ask for: a day of game time, or its frames at 60 a
+// second; places within 100 km of the origin; turns of ten full circles.
+inline constexpr float kMaxRunSeconds = 86400.0f;
+inline constexpr int kMaxRunFrames = 86400 * 60;
+inline constexpr float kMaxMetres = 100000.0f;
+inline constexpr float kMaxDegrees = 3600.0f;
+
+// Seconds of game time as a whole number of frames (at least one for a positive time);
+// times beyond kMaxRunSeconds count as that.
 int FramesFor(float seconds, float frameTime);
-// Parses a float argument; false when it is not a number.
+// Parses a finite float argument; false when it is not a number.
 bool ParseFloat(const std::string& text, float& out);
+// Parses a number from `min` to `max`; false when it is not one or lies outside.
+bool ParseNumber(const std::string& text, float min, float max, float& out);
+// Parses a whole number (decimal digits, an optional minus) from `min` to `max`.
+bool ParseWhole(const std::string& text, int min, int max, int& out);
 
 }  // namespace ocels

@@ -34,6 +34,7 @@ void write(Level level, const std::string& message) {
         case Level::Info: s.logger->info(message); break;
         case Level::Warn: s.logger->warn(message); break;
         case Level::Error: s.logger->error(message); break;
+        case Level::Off: break;
     }
 }
 
@@ -52,7 +53,7 @@ void ToFile(const std::string& path) {
 
 void SetConsoleLevel(Level level) {
     static const spdlog::level::level_enum map[] = {spdlog::level::debug, spdlog::level::info,
-                                                    spdlog::level::warn, spdlog::level::err};
+                                                    spdlog::level::warn, spdlog::level::err, spdlog::level::off};
     state().logger->sinks().front()->set_level(map[static_cast<int>(level)]);
 }
 

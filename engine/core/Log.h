@@ -6,7 +6,7 @@
 
 namespace ocels::Log {
 
-enum class Level { Debug, Info, Warn, Error };
+enum class Level { Debug, Info, Warn, Error, Off };  // Off: only for SetConsoleLevel
 
 void Debug(const std::string& message);
 void Info(const std::string& message);
@@ -15,7 +15,7 @@ void Error(const std::string& message);
 
 // Sends every later line to `path` as well as to the console.
 void ToFile(const std::string& path);
-// Console output below `level` is dropped (tests keep the console quiet).
+// Console output below `level` is dropped (tests keep the console quiet; Off drops it all).
 void SetConsoleLevel(Level level);
 
 // Records every line while alive; tests assert on what was logged.

@@ -90,6 +90,9 @@ void suspendOn(Task::Handle h, WaitKind kind, double seconds, std::function<bool
 
 // co_await Wait(seconds): resumes on the first frame whose game time reaches the end.
 struct Wait {
+    // A constructor, not an aggregate: Wait(s) must compile where parenthesised aggregate
+    // initialisation is missing (clang 14).
+    Wait(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle h) const { detail::suspendOn(h, WaitKind::Seconds, seconds, nullptr); }
@@ -98,6 +101,7 @@ struct Wait {
 
 // Like Wait, but in real time (ignores the time scale, so it runs while paused).
 struct WaitRealtime {
+    WaitRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle h) const {
@@ -122,6 +126,7 @@ struct EndOfFrame {
 
 // co_await WaitUntil(pred): checked once per frame in the task phase.
 struct WaitUntil {
+    WaitUntil(std::function<bool()> p) : pred(std::move(p)) {}
     std::function<bool()> pred;
     bool await_ready() const { return pred && pred(); }
     void await_suspend(Task::Handle h) { detail::suspendOn(h, WaitKind::Until, 0, &pred); }

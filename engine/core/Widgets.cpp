@@ -1,6 +1,7 @@
 #include "engine/core/Widgets.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,26 @@ void Button::Click() {
     if (!interactable || !isActiveAndEnabled()) return;
     auto listeners = onClick;  // a listener may change the list
     for (auto& fn : listeners) fn();
+}
+
+bool ClickShortcut(const Scene& scene, const std::string& key) {
+    Button* best = nullptr;
+    int bestOrder = 0;
+    for (Button* b : scene.FindObjectsOfType<Button>()) {
+        if (b->shortcut != key || !b->interactable || !b->isActiveAndEnabled()) continue;
+        // A disabled canvas hides all it holds, however active the button itself is.
+        Canvas* canvas = nullptr;
+        for (Transform* t = &b->transform(); t && !canvas; t = t->parent()) canvas = t->gameObject().GetComponent<Canvas>();
+        if (canvas && !canvas->enabled()) continue;
+        const int order = canvas ? canvas->sortingOrder : 0;
+        if (!best || order >= bestOrder) {
+            best = b;
+            bestOrder = order;
+        }
+    }
+    if (!best) return false;
+    best->Click();
+    return true;
 }
 
 void Slider::SetValueWithoutNotify(float v) {

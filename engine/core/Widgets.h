@@ -71,6 +71,14 @@ public:
     void Click();
 };
 
+class Scene;
+
+// Clicks the button that answers `key` as a window would: the interactable, active one
+// with that shortcut on the enabled canvas drawn on top (the last one found among equals).
+// False when none answers. Front ends without a widget layer (headless runs) call it for
+// each key that went down.
+bool ClickShortcut(const Scene& scene, const std::string& key);
+
 class Slider : public Widget {
     OCELS_COMPONENT(Slider)
 public:

@@ -5,6 +5,7 @@
 #include "engine/level/LevelLine.h"
 #include "engine/level/LevelObjectReader.h"
 #include "engine/level/LevelMaterials.h"
+#include "engine/level/LevelScenes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +82,13 @@ public:
     void ParseTop(std::string_view text, const std::string& file) {
         d_.file = file;
         std::error_code ec;
-        auto canon = fs::weakly_canonical(file, ec);
+        fs::path canon = fs::weakly_canonical(fs::absolute(file, ec), ec);
         if (!ec) includeStack_.push_back(canon.string());
+        // A level reads its own folder and the game's levels folder (the shared kinds), nothing else.
+        roots_.push_back(ec ? fs::absolute(fs::path(file).parent_path(), ec).lexically_normal() : canon.parent_path());
+        if (fs::path game = fs::weakly_canonical(fs::absolute(LevelScenes::LevelsDir(), ec), ec); !ec)
+            roots_.push_back(game);
+        bytes_ = text.size();
         ParseText(text, file);
         Finish();
     }
@@ -100,6 +106,11 @@ private:
             std::string_view raw = text.substr(pos, end - pos);
             pos = end + 1;
             ++lineNo;
+            if (++lines_ > LevelParser::kMaxLines) {
+                Halt({file, lineNo}, "the level is too long: more than " + std::to_string(LevelParser::kMaxLines) +
+                                         " lines with everything it includes");
+                break;
+            }
             if (auto hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
             LevelLine line(raw);
             if (line.Keyword().empty()) {
@@ -256,14 +267,32 @@ private:
         std::string rel(l.Word("the file to include"));
         l.End();
         if (includeStack_.size() >= static_cast<size_t>(kMaxIncludeDepth)) Fail("includes are nested too deeply");
+        if (++includes_ > LevelParser::kMaxIncludes) {
+            Halt(source_, "too many includes: more than " + std::to_string(LevelParser::kMaxIncludes) +
+                              " in the level and the files it includes");
+            return;
+        }
         fs::path path = fs::path(source_.file).parent_path() / rel;
         std::error_code ec;
-        std::string canon = fs::weakly_canonical(path, ec).string();
-        if (ec) canon = path.string();
+        // Symbolic links are followed before the check: what is read is what was checked.
+        fs::path canonPath = fs::weakly_canonical(fs::absolute(path, ec), ec);
+        if (ec) Fail("cannot include " + LevelLine::Quote(rel) + ": the path cannot be resolved");
+        auto within = [&](const fs::path& root) {
+            const fs::path inside = canonPath.lexically_relative(root);
+            return !inside.empty() && *inside.begin() != "..";
+        };
+        if (std::none_of(roots_.begin(), roots_.end(), within))
+            Fail("cannot include " + LevelLine::Quote(rel) + ": it lies outside the levels folder");
+        std::string canon = canonPath.string();
         if (std::find(includeStack_.begin(), includeStack_.end(), canon) != includeStack_.end())
             Fail("'" + rel + "' includes itself (directly or through other files)");
         std::string text, problem;
-        if (!readFile(path.string(), text, problem)) Fail("cannot include '" + rel + "': " + problem);
+        if (!readFile(canon, text, problem)) Fail("cannot include '" + rel + "': " + problem);
+        if ((bytes_ += text.size()) > LevelParser::kMaxTotalBytes) {
+            Halt(source_, "the level is too large: more than " + std::to_string(LevelParser::kMaxTotalBytes) +
+                              " bytes with everything it includes");
+            return;
+        }
         LevelSource back = source_;
         includeStack_.push_back(canon);
         ParseText(text, path.string());
@@ -529,7 +558,12 @@ private:
         }
         d_.errors.push_back({s.file, s.line, message});
     }
-    bool Stopped() const { return d_.errors.size() >= LevelParser::kMaxErrors; }
+    bool Stopped() const { return halted_ || d_.errors.size() >= LevelParser::kMaxErrors; }
+    // A limit of the whole level was reached: one error, and nothing more is read.
+    void Halt(const LevelSource& s, const std::string& message) {
+        Error(s, message);
+        halted_ = true;
+    }
 
     LevelData& d_;
     LevelObjectReader objects_;
@@ -540,6 +574,11 @@ private:
     std::map<std::string, LevelSource> roomNames_;
     std::map<std::string, int> doorCount_;
     std::vector<std::string> includeStack_;
+    std::vector<fs::path> roots_;
+    size_t includes_ = 0;
+    size_t lines_ = 0;
+    size_t bytes_ = 0;
+    bool halted_ = false;
 };
 
 }  // namespace

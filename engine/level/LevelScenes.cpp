@@ -46,6 +46,11 @@ bool LevelScenes::RegisterFile(const std::string& path) {
         Log::Error(path + ": no 'level NAME' line; the file is not registered as a scene");
         return false;
     }
+    // The game's own scenes keep their names: a level file called "Menu" would replace the menu.
+    if (Engine::HasScene(*name) && paths().find(*name) == paths().end()) {
+        Log::Error(path + ": scene '" + *name + "' is one of the game's own scenes; the level is not registered");
+        return false;
+    }
     if (auto it = paths().find(*name); it != paths().end() && it->second != path)
         Log::Warn(path + ": scene '" + *name + "' is also the level " + it->second + "; this file takes the name");
     paths()[*name] = path;

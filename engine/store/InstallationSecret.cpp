@@ -5,9 +5,11 @@
 #include <sodium.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +101,42 @@ Created Create(const std::filesystem::path& file, const unsigned char* key) {
     return result;
 }
 
+// Moves a damaged key beside itself without ever replacing an earlier one: the first is
+// "<file>.damaged", later ones "<file>.damaged-2", "-3"... (a hard link cannot overwrite).
+bool SetAside(const std::filesystem::path& file, std::filesystem::path& aside) {
+    for (int n = 1; n < 1000; ++n) {
+        aside = file;
+        aside += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+        if (link(file.c_str(), aside.c_str()) == 0) return unlink(file.c_str()) == 0;
+        if (errno != EEXIST) {
+            // A file system without hard links: rename, having looked first.
+            std::error_code ec;
+            if (errno == EPERM && !std::filesystem::exists(aside, ec)) return rename(file.c_str(), aside.c_str()) == 0;
+            return false;
+        }
+    }
+    errno = EEXIST;
+    return false;
+}
+
+// A run killed while it wrote the key leaves "<file>.tmp<pid>" behind, secret and all;
+// the next start removes those whose process is gone.
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid == getpid() || (kill(pid, 0) != 0 && errno == ESRCH)) {
+            std::error_code ignored;
+            std::filesystem::remove(e.path(), ignored);
+        }
+    }
+}
+
 }  // namespace
 
 InstallationSecret::InstallationSecret() { InitSodium(); }
@@ -125,6 +163,7 @@ InstallationSecret InstallationSecret::Ephemeral() {
 
 InstallationSecret InstallationSecret::LoadOrCreate(const std::filesystem::path& file) {
     InstallationSecret s;
+    RemoveStaleTemporaries(file);
     // Two rounds: a lost race to create the file is settled by reading the winner's key.
     for (int attempt = 0; attempt < 2; ++attempt) {
         switch (Load(file, s.key_.data())) {
@@ -132,14 +171,14 @@ InstallationSecret InstallationSecret::LoadOrCreate(const std::filesystem::path&
                 s.persistent_ = true;
                 return s;
             case Loaded::Damaged: {
-                std::filesystem::path aside = file;
-                aside += ".damaged";
-                Log::Error("the preference key " + file.string() + " is damaged; moved to " + aside.string() +
-                           ", protected values read as their defaults");
-                if (rename(file.c_str(), aside.c_str()) != 0) {
-                    Log::Error("cannot move " + file.string() + " aside: " + ErrnoText());
+                std::filesystem::path aside;
+                if (!SetAside(file, aside)) {
+                    Log::Error("the preference key " + file.string() + " is damaged and cannot be moved aside: " +
+                               ErrnoText());
                     return Ephemeral();
                 }
+                Log::Error("the preference key " + file.string() + " is damaged; moved to " + aside.string() +
+                           ", protected values read as their defaults");
                 break;
             }
             case Loaded::Missing: break;

@@ -1,6 +1,7 @@
 #pragma once
 // The storage behind PlayerPrefs and SecurePrefs: keys to integers, floats or strings.
 // Implementations: PrefsDatabase's tables on disk, MemoryPrefs for tests.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,17 @@ public:
     virtual void DeleteAll() = 0;
     // Every stored key, sorted (the headless dump lists the stores).
     virtual std::vector<std::string> Keys() = 0;
+
+    // Reads `key`, lets `change` compute its new value from the current one (nothing when
+    // missing) and stores it, with no other writer in between: two copies of the game adding
+    // coins at once must both be counted. Answers the value stored, or nothing when `change`
+    // declined or the value could not be stored.
+    using Change = std::function<std::optional<PrefValue>(const std::optional<PrefValue>& current)>;
+    virtual std::optional<PrefValue> Update(std::string_view key, const Change& change) {
+        auto next = change(Get(key));
+        if (!next || !Set(key, *next)) return std::nullopt;
+        return next;
+    }
 };
 
 }  // namespace ocels

@@ -6,6 +6,7 @@
 #include "engine/store/MemoryPrefs.h"
 #include "engine/store/PrefsBackend.h"
 
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,18 @@ public:
         return Read<std::string>(key, std::string(defaultValue));
     }
     static void SetString(std::string_view key, std::string_view value) { backend().Set(key, std::string(value)); }
+    // Adds `delta` to the integer at `key` (the default when missing or of another type) as
+    // one step of the store, and answers the new value; the sum stops at the int range.
+    // When the store cannot keep it, the answer is still the sum the player should see.
+    static int AddInt(std::string_view key, int delta, int defaultValue = 0) {
+        int sum = defaultValue;
+        backend().Update(key, [&](const std::optional<PrefValue>& current) -> std::optional<PrefValue> {
+            const int* now = current ? std::get_if<int>(&*current) : nullptr;
+            sum = SaturatingAdd(now ? *now : defaultValue, delta);
+            return sum;
+        });
+        return sum;
+    }
     static bool HasKey(std::string_view key) { return backend().HasKey(key); }
     static void DeleteKey(std::string_view key) { backend().DeleteKey(key); }
     static void DeleteAll() { backend().DeleteAll(); }
@@ -43,6 +56,11 @@ public:
     }
 
 private:
+    static int SaturatingAdd(int a, int b) {
+        long long s = static_cast<long long>(a) + b;
+        return s > INT_MAX ? INT_MAX : s < INT_MIN ? INT_MIN : static_cast<int>(s);
+    }
+
     template <class T>
     static T Read(std::string_view key, T defaultValue) {
         auto value = backend().Get(key);

@@ -20,7 +20,7 @@ TEST_F(AutoplayFurnitureTest, TheBotOpensADrawerToTakeTheBagInIt) {
     for (GameObject* bag : scene->FindGameObjectsWithTag("MoneyBag")) bag->SetActive(false);
     inside->SetActive(true);
     ASSERT_FALSE(drawer.contentCollider->enabled());
-    PlayerManager::Instance().Player()->transform.SetPosition({2.0f, 0.0f, 5.0f});  // in the library, a door away
+    PlayerManager::Instance().Player()->transform.SetPosition({3.0f, 0.0f, 13.0f});  // in the corridor, a door away
     Play(20.0f);
     EXPECT_TRUE(drawer.isOpen);
     EXPECT_FALSE(inside->activeSelf()) << "the bag was taken";

@@ -2,6 +2,7 @@
 // camera's viewport and light, the voice loop and breathing, the chase indicator with two
 // monsters, the chase analytics and the lights' flicker.
 #include "effects/BlackoutManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/platform/ImageFile.h"
@@ -13,6 +14,7 @@
 #include "monsters/Blink.h"
 #include "monsters/CustomRizuziFace.h"
 #include "monsters/CustomRizuziSettings.h"
+#include "monsters/EnemyCustomSounds.h"
 #include "monsters/EnemySounds.h"
 #include "monsters/ForceRizuziJawToShut.h"
 #include "tests/monsters/MonsterFixture.h"
@@ -116,6 +118,26 @@ TEST_F(MonsterPartsTest, TheVoiceSpeaksOnThePlayersFloorAndTheBreathComesWhenClo
     EXPECT_EQ(Blink::Instance().blinkingInterval, EnemySounds::kCloseBlinking);
     // At once, then every 2 s.
     EXPECT_EQ(audio.CountPlays("breathe"), 3u);
+}
+
+TEST_F(MonsterPartsTest, TheCustomMonsterSpeaksWithTheRecordedVoiceInPlaceOfItsOwn) {
+    EnemySounds::customVoiceRecorded = [] { return true; };
+    EnemyCustomSounds::recordedClip = [] {
+        return AudioClip::FromSamples("recording", std::vector<float>(44100 * 3, 0.1f));
+    };
+    GlobalState::enemy = Enemy::Custom;
+    LoadHall();
+    Frames(1);
+    EXPECT_TRUE(Audio::HasVariation(EnemyCustomSounds::kGroup, EnemyCustomSounds::kVariation));
+    RecordingAudioBackend& audio = *Audio::recorder();
+    Wake(Rizuzi(), 3.0f, 1.0f);
+    PlacePlayer(38.0f, 9.5f);
+    Seconds(7.0f);
+    // Every 3.3 s on the player's floor, and never the monster's own voice.
+    EXPECT_EQ(audio.CountPlays(EnemyCustomSounds::kGroup), 2u);
+    EXPECT_EQ(audio.CountPlays("mmm"), 0u);
+    EnemySounds::customVoiceRecorded = nullptr;
+    EnemyCustomSounds::recordedClip = nullptr;
 }
 
 TEST_F(MonsterPartsTest, WithTwoMonstersTheIndicatorBlinksUntilTheLastChaseEnds) {

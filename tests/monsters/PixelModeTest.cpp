@@ -1,4 +1,5 @@
 #include "effects/DestroyRenderTexture.h"
+#include "effects/MoneyBagsVisionEffect.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/MeshRenderer.h"
 #include "monsters/EnemyCameraSettings.h"
@@ -14,10 +15,12 @@ namespace {
 // camera with its quad.
 class PixelModeTest : public test::EffectsTest {
 protected:
-    void StartLevel(Mode mode, Enemy enemy = Enemy::Rizuzi) {
+    // `bagsFromThePotion`: the bags-vision camera is left for the settings to find on the
+    // level's bag-sight potion.
+    void StartLevel(Mode mode, Enemy enemy = Enemy::Rizuzi, bool bagsFromThePotion = false) {
         GlobalState::mode = mode;
         GlobalState::enemy = enemy;
-        LoadScene([](Scene& s) {
+        LoadScene([bagsFromThePotion](Scene& s) {
             AddCamera(s, "PlayerCamera", "MainCamera");
             Camera& view = AddCamera(s, "EnemyCamera");
             view.gameObject().AddComponent<EnemyCameraSettings>().cam = &view;
@@ -33,7 +36,10 @@ protected:
             auto& fix = pixel.AddComponent<PikselozaFixSettings>();
             fix.pixelCamera = &pixelCamera;
             fix.renderPlane = &quad.transform;
-            fix.moneyBagsCamera = &bags;
+            if (bagsFromThePotion)
+                s.CreateObject("BagSight").AddComponent<MoneyBagsVisionEffect>().moneyBagsCamera = &bags.gameObject();
+            else
+                fix.moneyBagsCamera = &bags;
         });
     }
     Camera& CameraOf(const char* name) { return *scene().FindIncludingInactive(name)->GetComponent<Camera>(); }
@@ -64,6 +70,14 @@ TEST_F(PixelModeTest, ThePictureIs80WideAndAsHighAsTheScreensShape) {
     }
     EXPECT_EQ(PikselozaFixSettings::TextureSize(80, 1280, 720), glm::ivec2(80, 45));
     EXPECT_EQ(PikselozaFixSettings::TextureSize(80, 100000, 10), glm::ivec2(80, 1));
+}
+
+TEST_F(PixelModeTest, TheBagSightPotionsCameraDrawsIntoTheSmallPictureToo) {
+    StartLevel(Mode::PIXEL, Enemy::Rizuzi, true);
+    Frames(3);
+    ASSERT_NE(fix().renderTexture, nullptr);
+    EXPECT_EQ(fix().moneyBagsCamera, &CameraOf("MoneyBagsCamera"));
+    EXPECT_EQ(CameraOf("MoneyBagsCamera").targetTexture, fix().renderTexture);
 }
 
 TEST_F(PixelModeTest, TheLevelIsDrawnIntoTheSmallPictureAndShownOnTheQuad) {

@@ -27,10 +27,12 @@ protected:
     }
     int Uses(const char* thing) { return Prop<test::CountingProp>(thing).uses; }
     Drawer& TheDrawer() { return Prop<Drawer>("desk_drawer"); }
-    // The middle of the drawer's front, from half a metre in front and above it.
+    // The middle of the drawer's front where it is when the tap comes (it may still be
+    // sliding), from half a metre in front and above it.
     void TapDrawer() {
         Drawer& d = TheDrawer();
-        TapAt(d.transform().TransformPoint({0, 0.09f, 0.225f}), d.transform().rotation() * glm::vec3(0, 0.6f, 0.6f));
+        TapAt([&d] { return d.transform().TransformPoint({0, 0.09f, 0.225f}); },
+              d.transform().rotation() * glm::vec3(0, 0.6f, 0.6f));
     }
     // What lies in the drawer, from above and in front.
     void TapFromAbove(const char* thing) {

@@ -116,7 +116,12 @@ protected:
     // Puts the camera `away` from `target`, looking at it, and taps the middle of the screen
     // (after the debounce of the last tap has passed).
     void TapAt(const glm::vec3& target, const glm::vec3& away) {
+        TapAt([target] { return target; }, away);
+    }
+    // The same at a target taken once the wait is over (a prop that moves meanwhile).
+    void TapAt(const std::function<glm::vec3()>& targetThen, const glm::vec3& away) {
         Seconds(0.3f);
+        const glm::vec3 target = targetThen();
         Transform& camera = Object("PlayerCamera").transform;
         GameObject& player = Object("Player");
         player.transform.SetPosition(target + away - (camera.position() - player.transform.position()));

@@ -5,11 +5,11 @@
 #include "engine/level/LevelObjectInfo.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "monsters/FloorManager.h"
 #include "props/BasementDoor.h"
 #include "props/BasementKey.h"
 #include "props/Cupboard.h"
 #include "props/Door.h"
-#include "props/DoorDouble.h"
 #include "props/Drawer.h"
 #include "props/Safe.h"
 #include "props/SafeCode.h"
@@ -21,6 +21,8 @@
 #include "tests/support/NavReach.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace ocels {
 namespace {
@@ -72,7 +74,7 @@ TEST_F(PropLevelTest, ALevelWhosePropsCannotWorkIsRefusedWithTheLine) {
          "object BasementDoor name=Another", "a level has one basement door; there is already one at line"},
         {"a door nobody makes",
          [](std::string& t) { t.replace(t.find("name MiddleDoor"), 15, "name MiddleDoor hang Portcullis"); },
-         "hang Portcullis", "unknown door 'Portcullis' to hang (Door, DoorDouble, ShuttingDoor or none)"},
+         "hang Portcullis", "unknown door 'Portcullis' to hang (Door, DoorDouble, ShuttingDoor, broken or none)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,8 +93,14 @@ TEST_F(PropLevelTest, ALevelWhosePropsCannotWorkIsRefusedWithTheLine) {
 
 TEST_F(PropLevelTest, TheMansionHasItsDoorsHidingPlacesCellarSafeAndSecretRoom) {
     LoadMansion();
-    EXPECT_GE(Count<Door>(), 45u);
-    EXPECT_GE(Count<DoorDouble>(), 4u);
+    // Hinged doors only where a refuge is worth running to, at least two on every floor;
+    // most doorways stand empty or hold a broken door that stops nobody.
+    std::array<int, 3> refuges{};
+    for (auto* d : scene().FindObjectsOfType<Door>(true)) ++refuges[FloorManager::Instance().GetFloor(d->transform().position())];
+    for (int floor = 0; floor < 3; ++floor) EXPECT_GE(refuges[floor], 2) << "floor " << floor;
+    size_t doorways = 0;
+    for (auto* info : scene().FindObjectsOfType<LevelObjectInfo>(true)) doorways += info->kind == "Doorway" ? 1 : 0;
+    EXPECT_LT(Count<Door>() * 4, doorways);
     EXPECT_EQ(Count<ShuttingDoor>(), 3u);
     EXPECT_GE(Count<Drawer>(), 8u);
     EXPECT_GE(Count<Cupboard>(), 4u);
@@ -154,10 +162,10 @@ TEST_F(PropLevelTest, ThePlayerWalksThroughTheMansionsDoorsAndNotPastThemInTheCo
         }
         return Object("Player").transform.position();
     };
-    // From the hall through the double door into the dining room, and through the
-    // corridor's door into the kitchen.
+    // From the hall through the wide arch into the dining room, and through the
+    // corridor's door into the study.
     EXPECT_LT(walk({17.0f, 0.0f, 6.0f}, {13.0f, 0.0f, 6.0f}).x, 13.2f);
-    EXPECT_GT(walk({5.0f, 0.0f, 13.0f}, {5.0f, 0.0f, 16.0f}).z, 15.8f);
+    EXPECT_LT(walk({5.0f, 0.0f, 13.0f}, {5.0f, 0.0f, 10.0f}).z, 10.2f);
 
     // Down the middle of the ground floor's corridor no door opens.
     PlacePlayer({3.0f, 0.0f, 13.0f});

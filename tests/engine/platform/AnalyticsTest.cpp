@@ -52,6 +52,27 @@ TEST(JsonlAnalyticsTest, AnUnwritableFileIsLoggedOnceAndEventsAreDropped) {
     EXPECT_EQ(log.Count("analytics events are dropped"), 1u);
 }
 
+// A run killed mid-line, or a disk that filled up, leaves a torn last line: the next run
+// cuts it off before it appends, and a reader skips it.
+TEST(JsonlAnalyticsTest, ATornLastLineIsSkippedWhenReadAndCutBeforeTheNextEvent) {
+    test::TempDir dir{"ocels-analytics"};
+    const auto file = dir / JsonlAnalytics::kFileName;
+    const std::string whole = R"({"time":"t","event":"Coins","params":{"Earned":6}})";
+    std::ofstream(file) << whole << "\n" << R"({"time":"t","event":"Coi)";
+    auto before = JsonlAnalytics::ReadEvents(file);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0]["params"]["Earned"], 6);
+    {
+        Log::Capture log;
+        JsonlAnalytics(file).SendEvent("Coins", {{"Earned", 3}});
+        EXPECT_TRUE(log.Contains("cut short"));
+    }
+    auto lines = ReadLines(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["params"]["Earned"], 3);
+    EXPECT_EQ(JsonlAnalytics::ReadEvents(file).size(), 2u);
+}
+
 TEST(FakeAnalyticsTest, RecordsWhileInstalledAndPutsBackThePreviousService) {
     EXPECT_EQ(AnalyticsService::installed(), nullptr);
     AnalyticsService::Current().SendEvent("dropped", {});
