@@ -13,12 +13,10 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/store/DataFolder.h"
-#include "game/GameScenes.h"
-#include "game/PlayerKinds.h"
+#include "game/RegisterGame.h"
 #include "monsters/CharlieManager.h"
 #include "monsters/DogManager.h"
 #include "monsters/MonsterBehaviours.h"
-#include "monsters/MonsterKinds.h"
 #include "monsters/MonsterRoster.h"
 #include "monsters/RizuziManager.h"
 #include "monsters/RunningPumpkinFSM.h"
@@ -99,9 +97,7 @@ struct Mansion {
         GlobalState::ResetForTests();
         GlobalState::mode = mode;
         GlobalState::enemy = only ? only->enemy : awake > 0 ? Enemy::Rizuzi : Enemy::Sandbox;
-        GameScenes::Register();
-        RegisterPlayerKinds();
-        MonsterKinds::Register();
+        RegisterGame(GamePart::Scenes | GamePart::Player | GamePart::Monsters);
         MonsterPropKinds::Register();
         RegisterBenchBehaviours();
         LevelScenes::RegisterFile(std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level");

@@ -4,7 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/level/LevelScenes.h"
-#include "game/PlayerKinds.h"
+#include "game/RegisterGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 bool LoadMansion(Engine& engine) {
     Log::SetConsoleLevel(Log::Level::Error);
-    RegisterPlayerKinds();
+    RegisterGame(GamePart::Player);
     if (!LevelScenes::RegisterFile(std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level")) return false;
     return engine.LoadSceneNow("Mansion");
 }

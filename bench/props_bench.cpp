@@ -7,9 +7,8 @@
 #include "engine/fpc/FirstPersonController.h"
 #include "engine/level/LevelKinds.h"
 #include "engine/level/LevelScenes.h"
-#include "game/PlayerKinds.h"
+#include "game/RegisterGame.h"
 #include "player/PlayerManager.h"
-#include "props/PropKinds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +18,7 @@ namespace {
 bool LoadMansion(Engine& engine, bool props) {
     Log::SetConsoleLevel(Log::Level::Error);
     LevelKinds::Clear();
-    RegisterPlayerKinds();
-    if (props) PropKinds::Register();
+    RegisterGame(props ? GamePart::Player | GamePart::Props : GamePart::Player);
     if (!LevelScenes::RegisterFile(std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level")) return false;
     return engine.LoadSceneNow("Mansion");
 }

@@ -10,6 +10,7 @@ function(ocels_module name dir)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS} PRIVATE ${arg_PRIVATE})
     ocels_warnings(${name})
+    ocels_pch(${name})
   else()
     if(arg_PRIVATE)
       message(FATAL_ERROR "${name}: no sources in ${dir} to use ${arg_PRIVATE}")
@@ -20,11 +21,30 @@ function(ocels_module name dir)
   endif()
 endfunction()
 
+# The standard library and glm, which nearly every file includes, parsed once per target
+# instead of once per file. Each target compiles its own: the flags and definitions of a
+# precompiled header must match the files that use it. Nothing may rely on it: every file
+# still includes what it uses. (With ccache, scripts/test sets the sloppiness it needs.)
+option(OCELS_PCH "Precompile the standard library and glm headers" OFF)
+function(ocels_pch target)
+  if(OCELS_PCH)
+    target_precompile_headers(${target} PRIVATE
+      <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+      <string_view> <unordered_map> <utility> <vector>
+      <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+  endif()
+endfunction()
+
 function(ocels_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   # -Wrestrict gives false alarms on std::string in GCC 12 (bug 105329); clang has no such option.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict)
+    if(OCELS_PCH)
+      # Code inlined from a precompiled standard header loses its system-header mark, so GCC 12
+      # reports its false alarms on std::string's copies (the family of the bug above).
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    endif()
   endif()
   if(OCELS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
@@ -41,6 +61,7 @@ function(ocels_tests name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARGN} ocels_testsupport GTest::gtest_main GTest::gmock)
   ocels_warnings(${name})
+  ocels_pch(${name})
   target_compile_definitions(${name} PRIVATE OCELS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              OCELS_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

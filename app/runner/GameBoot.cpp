@@ -9,7 +9,6 @@
 #include "app/runner/PropSteps.h"
 #include "app/runner/ScenarioRunner.h"
 #include "app/runner/StoreSteps.h"
-#include "effects/EffectsKinds.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Localization.h"
@@ -17,18 +16,14 @@
 #include "engine/core/Random.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/JsonlAnalytics.h"
 #include "engine/platform/Toast.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/PrefsDatabase.h"
 #include "engine/store/SecurePrefs.h"
-#include "game/GameKinds.h"
-#include "game/GameScenes.h"
-#include "game/PlayerKinds.h"
-#include "menus/MenuScenes.h"
-#include "monsters/MonsterKinds.h"
-#include "props/PropKinds.h"
+#include "game/RegisterGame.h"
 #include "rules/GlobalState.h"
 
 namespace ocels {
@@ -71,16 +66,7 @@ std::optional<std::string> selectStep(const ScenarioStep& s, StepContext&) {
 }
 
 void registerScenes() {
-    GameScenes::Register();
-    MenuScenes::Register();
-    GameKinds::RegisterGameSettings();
-    MonsterKinds::Register();
-    EffectsKinds::Register();
-    RegisterPlayerKinds();
-    // Doors, furniture, the safe...; and the checks that refuse a level they cannot work in.
-    PropKinds::Register();
-    // Every level file becomes the scene its `level` line names ("Mansion", ...).
-    LevelScenes::RegisterDirectory();
+    RegisterGame();
     // A plain scene so that a start with nothing else built still has somewhere to go.
     if (!Engine::HasScene(GameBoot::kFirstScene)) Engine::RegisterScene(GameBoot::kFirstScene, [](Scene&) {});
 }
@@ -124,12 +110,18 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     NavMesh::SetCacheFolder(DataFolder::CacheFolder() / "navmesh");
     Random::InitState(options.seed);
     impl_->prefs = PrefsDatabase::Open(DataFolder::Path());
-    impl_->prefs->Install();
+    impl_->analytics = std::make_unique<RecordingAnalytics>();
+    // The game's services, installed once: the stores on disk and the recorded analytics.
+    // Ads, the network check and the clock stay as they are (a test may have put fakes
+    // there; otherwise the placeholder ads, the interface check and the system clock).
+    EngineServices services = EngineServices::Installed();
+    services.plainPrefs = &impl_->prefs->plain();
+    services.securePrefs = &impl_->prefs->secure();
+    services.analytics = impl_->analytics.get();
+    EngineServices::Install(services);
     // Told once, at the start, when this run's progress cannot be kept, and once when coins
     // could not be stored.
     impl_->prefs->OnNotice([](const std::string& text) { Toast::Show(text); });
-    impl_->analytics = std::make_unique<RecordingAnalytics>();
-    AnalyticsService::SetCurrent(impl_->analytics.get());
     s_analytics = impl_->analytics.get();
     Localization::Load(Localization::AssetsDir() + "/i18n/en.json");
     if (Engine::Exists()) Engine::Current().onLateFrame.push_back([] { Audio::Update(); });

@@ -18,6 +18,8 @@ public:
     static int DayOfYear();
     // Makes Now() answer `moment` (tests); nothing goes back to the real clock.
     static void SetFixed(std::optional<std::time_t> moment);
+    // The fixed moment, or nothing when Now() follows the system clock.
+    static std::optional<std::time_t> fixed() { return fixed_; }
 
 private:
     static inline std::optional<std::time_t> fixed_;

@@ -2,26 +2,26 @@
 // Cached references to scene objects and components that go null by themselves once
 // what they point at is destroyed (or its scene is gone), so a cache can be read again
 // instead of touching a dead object. They look the object up by id in the active scene.
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-
+// The header names the engine's classes only: including it costs a caller nothing.
 #include <cstdint>
 
 namespace ocels {
 
+class Component;
+class GameObject;
+
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(GameObject* o) : id_(o ? o->id() : 0) {}  // NOLINT: a reference is made from a pointer
+    ObjectRef(GameObject* o);  // NOLINT: a reference is made from a pointer
     // The object, or null when there is none or it was destroyed.
-    GameObject* get() const {
-        if (id_ == 0 || !Engine::Exists()) return nullptr;
-        Scene* scene = Engine::Current().activeScene();
-        return scene ? scene->FindById(id_) : nullptr;
-    }
+    GameObject* get() const;
     explicit operator bool() const { return get() != nullptr; }
     uint64_t id() const { return id_; }
+
+    // Whether `component` is still one of `object`'s live components; compared by
+    // address only, so the pointer is never followed unless it is still there.
+    static bool Holds(const GameObject& object, const Component* component);
 
 private:
     uint64_t id_ = 0;
@@ -36,11 +36,7 @@ public:
     T* get() const {
         if (!ptr_) return nullptr;
         GameObject* o = object_.get();
-        if (!o) return nullptr;
-        // Compared by address only: the pointer is never followed unless it is still there.
-        for (const auto& c : o->components())
-            if (c.get() == static_cast<const Component*>(ptr_)) return c->destroyed() ? nullptr : ptr_;
-        return nullptr;
+        return o && ObjectRef::Holds(*o, static_cast<const Component*>(ptr_)) ? ptr_ : nullptr;
     }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -7,8 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/store/MemoryPrefs.h"
-#include "game/GameScenes.h"
-#include "game/PlayerKinds.h"
+#include "game/RegisterGame.h"
 #include "rules/GlobalState.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +22,7 @@ protected:
         GlobalState::ResetForTests();
         ScenarioRunner::RegisterCoreSteps();
         RegisterFlowSteps();
-        RegisterPlayerKinds();
-        GameScenes::Register();
+        RegisterGame(GamePart::Player | GamePart::Scenes);
     }
     void TearDown() override {
         // The steps' network lasts the whole run: later tests expect one.

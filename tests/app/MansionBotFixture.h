@@ -11,6 +11,7 @@
 #include "engine/store/MemoryPrefs.h"
 #include "game/GameScenes.h"
 #include "game/PlayerKinds.h"
+#include "game/RegisterGame.h"
 #include "monsters/MonsterKinds.h"
 #include "props/PropKinds.h"
 #include "rules/GlobalState.h"
@@ -28,10 +29,7 @@ protected:
         Log::SetConsoleLevel(Log::Level::Error);
         GlobalState::ResetForTests();
         Input::Reset();
-        RegisterPlayerKinds();
-        MonsterKinds::Register();
-        GameScenes::Register();
-        PropKinds::Register();
+        RegisterGame(GamePart::Player | GamePart::Monsters | GamePart::Scenes | GamePart::Props);
         ASSERT_TRUE(LevelScenes::RegisterFile(std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level"));
         engine.LoadSceneNow("Mansion");
         engine.RunSeconds(settleSeconds, kDt);

@@ -22,17 +22,16 @@
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 #include <gtest/gtest.h>
 
 namespace ocels {
 namespace {
 
-class Ads : public test::EngineTest {
+class Ads : public test::GameStateTest {
 protected:
     void SetUp() override {
-        GlobalState::ResetForTests();
-        RewardSeams::Reset();
         RewardSeams::addGems = [this](int n) { gems += n; };
         RewardSeams::useGemVideo = [this] { ++gemVideosUsed; };
         LoadScene([this](Scene& s) {

@@ -11,14 +11,14 @@
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 namespace ocels {
 namespace {
 
-class Coins : public test::EngineTest {
+class Coins : public test::GameStateTest {
 protected:
     void SetUp() override {
-        GlobalState::ResetForTests();
         Clock::SetFixed(1767000000);  // a fixed day of the year
         OwnedItems::SetCurrent(&owned);
         LoadScene();

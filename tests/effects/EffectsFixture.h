@@ -10,19 +10,17 @@
 #include "engine/store/MemoryPrefs.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 namespace ocels::test {
 
-class EffectsTest : public EngineTest {
+class EffectsTest : public GameStateTest {
 protected:
     EffectsTest() { ResetAll(); }
     ~EffectsTest() override { ResetAll(); }
 
     static void ResetAll() {
-        GlobalState::ResetForTests();
         Shader::ResetGlobals();
-        Input::Reset();
-        Audio::Reset();
         Time::SetFixedDeltaTime(0.02f);
     }
 

@@ -1,5 +1,4 @@
 #include "effects/BlackoutManager.h"
-#include "effects/EffectsKinds.h"
 #include "effects/FalloffSettings.h"
 #include "effects/LightmapBlackoutHandler.h"
 #include "effects/Negatoscope.h"
@@ -12,8 +11,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/PlayerKinds.h"
-#include "monsters/MonsterKinds.h"
+#include "game/RegisterGame.h"
 #include "monsters/PikselozaFixSettings.h"
 #include "tests/effects/EffectsFixture.h"
 
@@ -40,9 +38,7 @@ object PixelCamera name=PixelCamera at 0 -50 0
 class EffectsKindsTest : public test::EffectsTest {
 protected:
     EffectsKindsTest() {
-        RegisterPlayerKinds();
-        EffectsKinds::Register();
-        MonsterKinds::Register();  // the pixel camera
+        RegisterGame(GamePart::Player | GamePart::Effects | GamePart::Monsters);  // monsters: the pixel camera
     }
     Scene& Build(std::string text = kLevel) {
         return LoadScene([text](Scene& s) {

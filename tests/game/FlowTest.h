@@ -14,6 +14,7 @@
 #include "game/OcelsManager.h"
 #include "game/PauseManager.h"
 #include "game/PlayerKinds.h"
+#include "game/RegisterGame.h"
 #include "game/ReviveManager.h"
 #include "game/Vision.h"
 #include "tests/game/GameTest.h"
@@ -47,16 +48,11 @@ struct FlowRecord {
 class FlowTest : public GameTest {
 protected:
     FlowTest() {
-        RegisterPlayerKinds();
-        GameSeams::Reset();
-        Input::Reset();
+        RegisterGame(GamePart::Player);
     }
     ~FlowTest() override {
         LevelKinds::Unregister("Player");
         LevelKinds::Unregister("PlayerCamera");
-        GameSeams::Reset();
-        Time::SetTimeScale(1.0f);
-        Input::Reset();
     }
 
     // The Mansion as `sceneName`, past the level start's flash and the stock's reset.

@@ -9,15 +9,18 @@
 #include "engine/core/Random.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/store/MemoryPrefs.h"
 #include "game/GameScenes.h"
+#include "game/RegisterGame.h"
 #include "game/Score.h"
 #include "monsters/FloorManager.h"
 #include "props/Interactable.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 #include <array>
 #include <string>
@@ -47,26 +50,15 @@ struct BusRecord {
     }
 };
 
-class GameTest : public EngineTest {
+class GameTest : public GameStateTest {
 protected:
     static constexpr std::time_t kSomeDay = 1767000000;  // a fixed day of the year
 
     GameTest() {
-        GlobalState::ResetForTests();
-        Audio::Reset();
-        Interactable::isAnyActive = false;
-        Score::ffenemy = 0;
-        Clock::SetFixed(kSomeDay);
         Random::InitState(20240611);
-        GameScenes::Register();
+        RegisterGame(GamePart::Scenes);
         for (const char* road : {"PostGameAd", "Outro", "MenuLoader", "Loading"})
             if (!Engine::HasScene(road)) Engine::RegisterScene(road, [](Scene&) {});
-    }
-    ~GameTest() override {
-        Clock::SetFixed(std::nullopt);
-        GlobalState::ResetForTests();
-        Interactable::isAnyActive = false;
-        Audio::Reset();
     }
 
     // Builds the Mansion's file into a scene called `sceneName` (the bag rules go by the
@@ -95,6 +87,9 @@ protected:
 
     ScopedMemoryPrefs prefs;
     FakeAnalytics analytics;
+    // The game's services for the test's lifetime: the stores and the analytics above, the
+    // placeholder ads and the interface network check, a fixed calendar day.
+    ScopedEngineServices services{{&prefs.plain, &prefs.secure, &analytics, nullptr, nullptr, kSomeDay}};
     BusRecord bus;
 };
 

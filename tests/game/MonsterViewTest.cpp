@@ -3,8 +3,8 @@
 // it at the node farthest from the player.
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
+#include "game/RegisterGame.h"
 #include "monsters/EnemyParent.h"
-#include "monsters/MonsterKinds.h"
 #include "tests/game/FlowTest.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 
 class MonsterViewTest : public test::FlowTest {
 protected:
-    MonsterViewTest() { MonsterKinds::Register(); }
+    MonsterViewTest() { RegisterGame(GamePart::Monsters); }
     ~MonsterViewTest() override {
         for (const char* kind : {"MonsterRoster", "ActivateEnemy", "Rizuzi", "Charlie", "Dog"}) LevelKinds::Unregister(kind);
     }

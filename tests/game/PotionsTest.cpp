@@ -2,7 +2,6 @@
 // what each of the six effects does to the game and undoes at its end, the indicator on
 // the HUD, a drink from tap to expiry, the bag glows only their camera draws, and the
 // Endless bottle that comes back from another floor only.
-#include "effects/EffectsKinds.h"
 #include "effects/LimitedVisionEffect.h"
 #include "effects/MoneyBagsVisionEffect.h"
 #include "effects/SprintEffect.h"
@@ -16,9 +15,9 @@
 #include "engine/render/Shader.h"
 #include "game/ExtraOcelsEffect.h"
 #include "game/MoneyBag.h"
+#include "game/RegisterGame.h"
 #include "monsters/CloakEffect.h"
 #include "monsters/EnemyParent.h"
-#include "monsters/MonsterKinds.h"
 #include "player/DrunkEffect.h"
 #include "props/Potion.h"
 #include "props/PotionEffectManager.h"
@@ -36,8 +35,7 @@ namespace {
 class PotionsTest : public test::FlowTest {
 protected:
     PotionsTest() {
-        MonsterKinds::Register();
-        EffectsKinds::Register();
+        RegisterGame(GamePart::Monsters | GamePart::Effects);
         // No monster hunts the player through the long waits, unless a test wants one.
         GlobalState::enemy = Enemy::Sandbox;
     }

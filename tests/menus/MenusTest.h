@@ -9,28 +9,29 @@
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryPrefs.h"
+#include "game/RegisterGame.h"
 #include "menus/LoadingScreens.h"
 #include "menus/MenuScenes.h"
 #include "menus/PostGameAd.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <string>
 
 namespace ocels::test {
 
-class MenusTest : public EngineTest {
+class MenusTest : public GameStateTest {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(Log::Level::Error);
         Localization::Load(Localization::AssetsDir() + "/i18n/en.json");
-        GlobalState::ResetForTests();
         PostGameAd::ResetFlagsForTests();
         OwnedItems::SetCurrent(&owned);
         // The menu's store and choices keep save files: each test starts without any.
         DataFolder::SetOverride(data.path());
-        MenuScenes::Register();
+        RegisterGame(GamePart::Menus);
         for (const char* name : {"Win", "Mansion", "FOREST", "Factory", "Prison", "Hospital"}) Stub(name);
     }
     void TearDown() override {

@@ -4,16 +4,15 @@
 #include "monsters/EnemyManager.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 #include <gtest/gtest.h>
 
 namespace ocels {
 namespace {
 
-class CharacterViewTest : public test::EngineTest {
+class CharacterViewTest : public test::GameStateTest {
 protected:
-    CharacterViewTest() { GlobalState::ResetForTests(); }
-    ~CharacterViewTest() override { GlobalState::ResetForTests(); }
 
     // A scene with the four bodies (asleep), a first-person rig, two other characters'
     // bodies and the roster wired to them.

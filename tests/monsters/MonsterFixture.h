@@ -13,12 +13,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/store/DataFolder.h"
 #include "game/PlayerKinds.h"
+#include "game/RegisterGame.h"
 #include "monsters/MonsterBehaviours.h"
 #include "monsters/MonsterKinds.h"
 #include "monsters/RizuziManager.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/ScreenFadeRecorder.h"
 #include "tests/support/TempDir.h"
 
@@ -41,22 +43,17 @@ public:
     }
 };
 
-class MonsterTest : public EngineTest {
+class MonsterTest : public GameStateTest {
 protected:
     static inline const std::string kHall = std::string(OCELS_SOURCE_DIR) + "/tests/monsters/data/hall.level";
 
     MonsterTest() {
         DataFolder::SetOverride(dataDir.path());
-        GlobalState::ResetForTests();
-        Audio::Reset();
-        RegisterPlayerKinds();
-        MonsterKinds::Register();
+        RegisterGame(GamePart::Player | GamePart::Monsters);
         MonsterBehaviours::Register("Rizuzi", [](GameObject& o) -> EnemyParent& { return o.AddComponent<ProbeRizuzi>(); });
     }
     ~MonsterTest() override {
         MonsterBehaviours::Register("Rizuzi", [](GameObject& o) -> EnemyParent& { return o.AddComponent<RizuziManager>(); });
-        GlobalState::ResetForTests();
-        Audio::Reset();
         DataFolder::SetOverride({});
     }
 

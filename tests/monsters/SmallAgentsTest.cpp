@@ -3,6 +3,7 @@
 #include "engine/core/Widgets.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/RegisterGame.h"
 #include "monsters/MonstersVoiceLabel.h"
 #include "monsters/NavAgent.h"
 #include "monsters/RotateAccordingToNavmeshCurvature.h"
@@ -49,7 +50,7 @@ TEST_F(SmallAgentsTest, APatrolWalksFromNodeToNodeAndCanTurnToThePlayer) {
 }
 
 TEST_F(SmallAgentsTest, TheModelPitchesUpTheStairsAndFacesThePlayerAfterADeath) {
-    RegisterPlayerKinds();
+    RegisterGame(GamePart::Player);
     LoadScene([](Scene& s) { LevelScenes::Load(std::string(OCELS_SOURCE_DIR) + "/levels/test.level", s); });
     GameObject& walker = scene().CreateObject("climber");
     walker.transform.SetPosition({1.2f, 0.0f, 0.6f});

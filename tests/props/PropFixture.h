@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/DataFolder.h"
 #include "game/PlayerKinds.h"
+#include "game/RegisterGame.h"
 #include "monsters/MonsterKinds.h"
 #include "props/Interactable.h"
 #include "props/InteractionManager.h"
@@ -23,6 +24,7 @@
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <fstream>
@@ -45,27 +47,19 @@ public:
     int uses = 0;
 };
 
-class PropTest : public EngineTest {
+class PropTest : public GameStateTest {
 protected:
     static inline const std::string kRooms = std::string(OCELS_SOURCE_DIR) + "/tests/props/data/rooms.level";
     static inline const std::string kMansion = std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level";
 
     PropTest() {
         DataFolder::SetOverride(dataDir.path());
-        GlobalState::ResetForTests();
-        PropSeams::Reset();
-        Audio::Reset();
         Interactable::InteractionEnd();
         Random::InitState(777);
-        RegisterPlayerKinds();
-        MonsterKinds::Register();
-        PropKinds::Register();
+        RegisterGame(GamePart::Player | GamePart::Monsters | GamePart::Props);
     }
     ~PropTest() override {
-        PropSeams::Reset();
-        GlobalState::ResetForTests();
         Interactable::InteractionEnd();
-        Audio::Reset();
         DataFolder::SetOverride({});
     }
 

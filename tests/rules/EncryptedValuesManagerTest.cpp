@@ -5,16 +5,15 @@
 #include "rules/GlobalState.h"
 #include "storage/StoredKeys.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 #include <functional>
 
 namespace ocels {
 namespace {
 
-class EncryptedValuesManagerTest : public test::EngineTest {
+class EncryptedValuesManagerTest : public test::GameStateTest {
 protected:
-    EncryptedValuesManagerTest() { GlobalState::ResetForTests(); }
-    ~EncryptedValuesManagerTest() override { GlobalState::ResetForTests(); }
 
     // A scene with the manager on an object of its own, as the start-up scene has it.
     EncryptedValuesManager& Launch() {

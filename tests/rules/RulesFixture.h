@@ -7,22 +7,14 @@
 #include "engine/store/MemoryPrefs.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 #include <vector>
 
 namespace ocels::test {
 
-class RulesTest : public EngineTest {
+class RulesTest : public GameStateTest {
 protected:
-    RulesTest() {
-        GlobalState::ResetForTests();
-        Audio::Reset();
-    }
-    ~RulesTest() override {
-        GlobalState::ResetForTests();
-        Audio::Reset();
-    }
-
     ScopedMemoryPrefs prefs;
     FakeAnalytics analytics;
 };

@@ -5,6 +5,7 @@
 #include "services/CustomEvents.h"
 #include "services/LevelLoadedCustomEvent.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 #include <regex>
 
@@ -13,14 +14,12 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-class CustomEventsTest : public test::EngineTest {
+class CustomEventsTest : public test::GameStateTest {
 protected:
     CustomEventsTest() {
-        GlobalState::ResetForTests();
         GlobalState::collectedBags = 7;
         GlobalState::collectedOcels = 2;
     }
-    ~CustomEventsTest() override { GlobalState::ResetForTests(); }
 
     const FakeAnalytics::Event& Only() {
         EXPECT_EQ(analytics.events().size(), 1u);

@@ -1,0 +1,32 @@
+#include "engine/platform/EngineServices.h"
+
+#include "engine/core/Clock.h"
+#include "engine/platform/AdsService.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/NetworkService.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/SecurePrefs.h"
+
+namespace ocels {
+
+void EngineServices::Install(const EngineServices& services) {
+    PlayerPrefs::SetBackend(services.plainPrefs);
+    SecurePrefs::SetBackend(services.securePrefs);
+    AnalyticsService::SetCurrent(services.analytics);
+    AdsService::SetCurrent(services.ads);
+    NetworkService::SetCurrent(services.network);
+    Clock::SetFixed(services.fixedClock);
+}
+
+EngineServices EngineServices::Installed() {
+    EngineServices s;
+    s.plainPrefs = PlayerPrefs::installed();
+    s.securePrefs = SecurePrefs::installed();
+    s.analytics = AnalyticsService::installed();
+    s.ads = AdsService::installed();
+    s.network = NetworkService::installed();
+    s.fixedClock = Clock::fixed();
+    return s;
+}
+
+}  // namespace ocels

@@ -1,0 +1,47 @@
+#pragma once
+// The services the game reaches through the engine's static facades, in one place:
+// the plain and protected preference stores, analytics, ads, the network check and the
+// clock. The boot installs the real ones once; a test fixture replaces them once, for
+// its lifetime, with ScopedEngineServices. A field left empty means the facade's own
+// default (memory stores, dropped events, the placeholder ads, the interface check, the
+// system clock). Sound output is not here: the front end that opens the sound card owns
+// it (Audio::SetBackend), and without one sounds are recorded.
+#include <ctime>
+#include <optional>
+
+namespace ocels {
+
+class AdsService;
+class AnalyticsService;
+class NetworkService;
+class PrefsBackend;
+
+struct EngineServices {
+    PrefsBackend* plainPrefs = nullptr;   // PlayerPrefs
+    PrefsBackend* securePrefs = nullptr;  // SecurePrefs
+    AnalyticsService* analytics = nullptr;
+    AdsService* ads = nullptr;
+    NetworkService* network = nullptr;
+    std::optional<std::time_t> fixedClock;  // the moment Clock answers; empty: now
+
+    // Hands every service to its facade (none is owned).
+    static void Install(const EngineServices& services);
+    // What the facades hold now.
+    static EngineServices Installed();
+};
+
+// Installs a set of services for as long as it lives, then puts back what was there.
+class ScopedEngineServices {
+public:
+    explicit ScopedEngineServices(const EngineServices& services) : previous_(EngineServices::Installed()) {
+        EngineServices::Install(services);
+    }
+    ~ScopedEngineServices() { EngineServices::Install(previous_); }
+    ScopedEngineServices(const ScopedEngineServices&) = delete;
+    ScopedEngineServices& operator=(const ScopedEngineServices&) = delete;
+
+private:
+    EngineServices previous_;
+};
+
+}  // namespace ocels

@@ -1,0 +1,26 @@
+#include "game/RegisterGame.h"
+
+#include "effects/EffectsKinds.h"
+#include "engine/level/LevelScenes.h"
+#include "game/GameKinds.h"
+#include "game/GameScenes.h"
+#include "game/PlayerKinds.h"
+#include "menus/MenuScenes.h"
+#include "monsters/MonsterKinds.h"
+#include "props/PropKinds.h"
+
+namespace ocels {
+
+void RegisterGame(unsigned parts) {
+    if (parts & GamePart::Scenes) GameScenes::Register();
+    if (parts & GamePart::Menus) MenuScenes::Register();
+    if (parts & GamePart::Settings) GameKinds::RegisterGameSettings();
+    if (parts & GamePart::Monsters) MonsterKinds::Register();
+    if (parts & GamePart::Effects) EffectsKinds::Register();
+    if (parts & GamePart::Player) RegisterPlayerKinds();
+    // Doors, furniture, the safe...; and the checks that refuse a level they cannot work in.
+    if (parts & GamePart::Props) PropKinds::Register();
+    if (parts & GamePart::Levels) LevelScenes::RegisterDirectory();
+}
+
+}  // namespace ocels

@@ -1,0 +1,42 @@
+#pragma once
+// The base of the game's tests: a live engine (EngineTest) in a process whose state outside
+// any scene starts, and ends, as a fresh program's does: the game's static state and
+// class-wide flags, the slots for missing packages, sounds and volumes, input, the time
+// scale and the clock. Header-only: it names game folders, so only game tests include it.
+#include "economy/RewardSeams.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "game/GameSeams.h"
+#include "game/Score.h"
+#include "props/Interactable.h"
+#include "props/PropSeams.h"
+#include "rules/GlobalState.h"
+#include "tests/support/EngineFixture.h"
+
+#include <optional>
+
+namespace ocels::test {
+
+// Everything process-wide back to its start. A new static field belongs here.
+inline void ResetProcessState() {
+    GlobalState::ResetForTests();
+    Interactable::isAnyActive = false;
+    Score::ffenemy = 0;
+    GameSeams::Reset();
+    PropSeams::Reset();
+    RewardSeams::Reset();
+    Audio::Reset();
+    Input::Reset();
+    Time::SetTimeScale(1.0f);
+    Clock::SetFixed(std::nullopt);
+}
+
+class GameStateTest : public EngineTest {
+protected:
+    GameStateTest() { ResetProcessState(); }
+    ~GameStateTest() override { ResetProcessState(); }
+};
+
+}  // namespace ocels::test
