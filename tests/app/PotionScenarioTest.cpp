@@ -43,28 +43,32 @@ TEST(PotionScenario, EveryKindAndPairRunsItsEffectInARealGame) {
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)
         if (!line.empty() && line[0] == '{') dumps.push_back(nlohmann::json::parse(line)["potions"]);
-    ASSERT_GE(dumps.size(), 4u);
+    ASSERT_GE(dumps.size(), 5u);
 
-    const auto& drunk = dumps[0];
+    const auto& speed = dumps[0];
+    EXPECT_EQ(speed["effect"], "SprintEffect");
+    EXPECT_EQ(speed["player"]["Run"], true) << speed.dump();
+
+    const auto& drunk = dumps[1];
     EXPECT_EQ(drunk["effect"], "DrunkEffect");
     EXPECT_EQ(drunk["player"]["Drunk"], true);
     EXPECT_TRUE(Has(drunk["icons"], "DrunkIcon")) << drunk.dump();
     EXPECT_NE(drunk["countdown"], "");
 
-    const auto& cloak = dumps[1];
+    const auto& cloak = dumps[2];
     EXPECT_EQ(cloak["effect"], "CloakEffect");
     EXPECT_EQ(cloak["player"]["Drunk"], false);
     EXPECT_TRUE(Has(cloak["cloakedFrom"], "Enemy_Rizuzi")) << cloak.dump();
     EXPECT_TRUE(Has(cloak["icons"], "CloakIcon"));
     EXPECT_NEAR(cloak["falloffColor"][2].get<float>(), 0.3f, 1e-3f);
 
-    const auto& bags = dumps[2];
+    const auto& bags = dumps[3];
     EXPECT_EQ(bags["effect"], "MoneyBagsVisionEffect");
     EXPECT_EQ(bags["bagsCamera"], true);
     EXPECT_TRUE(Has(bags["icons"], "MoneyBagsIcon"));
     EXPECT_TRUE(bags["cloakedFrom"].empty());
 
-    const auto& last = dumps[3];
+    const auto& last = dumps[4];
     EXPECT_EQ(last["effect"], "none");
     EXPECT_TRUE(last["icons"].empty());
     EXPECT_EQ(last["bagsCamera"], false);
