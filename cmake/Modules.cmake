@@ -43,7 +43,7 @@ function(ocels_warnings target)
     if(OCELS_PCH)
       # Code inlined from a precompiled standard header loses its system-header mark, so GCC 12
       # reports its false alarms on std::string's copies (the family of the bug above).
-      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
     endif()
   endif()
   if(OCELS_WERROR)
