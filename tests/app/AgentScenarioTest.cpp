@@ -2,11 +2,7 @@
 // Charlie travels from one portal to another, fading; the Dog eats thrown meat and then
 // hunts again; a Halloween pumpkin flees to another floor and, caught, doubles the
 // results screen's pay. Each scenario's dumps carry the positions and states checked here.
-#include "app/runner/HeadlessApp.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "rules/GlobalState.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/ScenarioDumps.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,32 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-// Runs a scenario of tests/app/scenarios with a seed; its own dumps, in order.
-std::vector<json> RunScenario(const std::string& name, uint64_t seed) {
-    Log::SetConsoleLevel(Log::Level::Error);
-    GlobalState::ResetForTests();
-    // The run seeds the game's random numbers; the tests after this one get theirs back.
-    struct Restore {
-        std::mt19937_64 state = Random::gen();
-        ~Restore() { Random::gen() = state; }
-    } restore;
-    test::TempDir data("ocels-agent-scenario");
-    RunOptions o;
-    o.headless = true;
-    o.seed = seed;
-    o.dataDir = data.path().string();
-    o.dump = true;
-    o.script = std::string(OCELS_SOURCE_DIR) + "/tests/app/scenarios/" + name;
-    std::ostringstream out, err;
-    int code = RunHeadless(o, out, err);
-    EXPECT_EQ(code, 0) << err.str();
-    std::vector<json> dumps;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line.front() == '{') dumps.push_back(json::parse(line));
-    GlobalState::ResetForTests();
-    return dumps;
-}
+std::vector<json> RunScenario(const std::string& name, uint64_t seed) { return test::RunScenarioDumps(name, seed, true); }
 
 float Across(const json& a, const json& b) {
     return std::hypot(a[0].get<float>() - b[0].get<float>(), a[2].get<float>() - b[2].get<float>());

@@ -1,11 +1,7 @@
 // The potion scenario through the headless runner, started as a player starts a game:
 // every kind and pair of kinds in the Mansion runs its effect, and the dumps taken while
 // the drunk, cloak and bag-sight effects run show what each does to the game.
-#include "app/runner/HeadlessApp.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "rules/GlobalState.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/ScenarioDumps.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,28 +17,8 @@ bool Has(const nlohmann::json& list, const std::string& item) {
 }
 
 TEST(PotionScenario, EveryKindAndPairRunsItsEffectInARealGame) {
-    Log::SetConsoleLevel(Log::Level::Error);
-    GlobalState::ResetForTests();
-    struct Restore {
-        std::mt19937_64 state;
-        ~Restore() {
-            Random::gen() = state;
-            GlobalState::ResetForTests();
-        }
-    } restore{Random::gen()};
-    test::TempDir data("ocels-potion-scenario");
-    RunOptions o;
-    o.headless = true;
-    o.seed = 3;
-    o.dataDir = data.path().string();
-    o.script = std::string(OCELS_SOURCE_DIR) + "/tests/app/scenarios/mansion_potions.txt";
-    std::ostringstream out, err;
-    ASSERT_EQ(RunHeadless(o, out, err), 0) << err.str();
-
     std::vector<nlohmann::json> dumps;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '{') dumps.push_back(nlohmann::json::parse(line)["potions"]);
+    for (const auto& d : test::RunScenarioDumps("mansion_potions.txt", 3)) dumps.push_back(d["potions"]);
     ASSERT_GE(dumps.size(), 5u);
 
     const auto& speed = dumps[0];

@@ -2,11 +2,7 @@
 // them: coins buy a level and a monster, gems from a video buy a character, and skulls are
 // recorded only when a win brings them home. Each scenario checks itself step by step; the
 // dumps show what the save files hold afterwards.
-#include "app/runner/HeadlessApp.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "rules/GlobalState.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/ScenarioDumps.h"
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
@@ -17,29 +13,7 @@
 namespace ocels {
 namespace {
 
-// Runs a scenario of tests/app/scenarios in a fresh data folder; the dumps it printed.
-std::vector<nlohmann::json> RunScenario(const std::string& name) {
-    Log::SetConsoleLevel(Log::Level::Error);
-    GlobalState::ResetForTests();
-    struct Restore {
-        std::mt19937_64 state = Random::gen();
-        ~Restore() { Random::gen() = state; }
-    } restore;
-    test::TempDir data("ocels-store-scenario");
-    RunOptions o;
-    o.headless = true;
-    o.seed = 7;
-    o.dataDir = data.path().string();
-    o.script = std::string(OCELS_SOURCE_DIR) + "/tests/app/scenarios/" + name;
-    std::ostringstream out, err;
-    EXPECT_EQ(RunHeadless(o, out, err), 0) << err.str();
-    std::vector<nlohmann::json> dumps;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line.front() == '{') dumps.push_back(nlohmann::json::parse(line));
-    GlobalState::ResetForTests();
-    return dumps;
-}
+std::vector<nlohmann::json> RunScenario(const std::string& name) { return test::RunScenarioDumps(name, 7); }
 
 TEST(StoreScenario, CoinsBuyALevelAndAMonsterAndTheMonsterIsPlayed) {
     auto dumps = RunScenario("store_buy_and_play.txt");

@@ -1,0 +1,51 @@
+#pragma once
+// Runs a scenario of tests/app/scenarios headless, with a seed, in a fresh data folder, and
+// gives back every dump it printed, in order. The run seeds the game's random numbers and
+// fills the global state; both are put back afterwards, so the tests after it start as they
+// would have.
+#include "app/runner/HeadlessApp.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "rules/GlobalState.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ocels::test {
+
+// dumpAtEnd adds the runner's own dump after the last step.
+inline std::vector<nlohmann::json> RunScenarioDumps(const std::string& name, uint64_t seed,
+                                                    bool dumpAtEnd = false) {
+    Log::SetConsoleLevel(Log::Level::Error);
+    GlobalState::ResetForTests();
+    struct Restore {
+        std::mt19937_64 state = Random::gen();
+        ~Restore() {
+            Random::gen() = state;
+            GlobalState::ResetForTests();
+        }
+    } restore;
+    TempDir data("ocels-scenario");
+    RunOptions o;
+    o.headless = true;
+    o.seed = seed;
+    o.dataDir = data.path().string();
+    o.dump = dumpAtEnd;
+    o.script = std::string(OCELS_SOURCE_DIR) + "/tests/app/scenarios/" + name;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHeadless(o, out, err), 0) << err.str();
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line.front() == '{') dumps.push_back(nlohmann::json::parse(line));
+    return dumps;
+}
+
+}  // namespace ocels::test
