@@ -17,7 +17,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PropModels.h"
+#include "engine/render/ModelRegistry.h"
 #include "monsters/ActivateEnemy.h"
 #include "monsters/BlackoutIfSameFloor.h"
 #include "monsters/CharliePortal.h"
@@ -226,7 +226,7 @@ void BuildEatingRats(GameObject& g, const LevelObject& o) {
         float a = 2.399f * static_cast<float>(i);  // a loose huddle
         rat.transform.SetPosition(g.transform.position() + glm::vec3(0.3f * std::cos(a), 0.0f, 0.3f * std::sin(a)));
         rat.transform.SetRotation(glm::angleAxis(a, glm::vec3(0, 1, 0)));
-        rat.AddComponent<MeshFilter>(PropModels::Get("Rat"));
+        rat.AddComponent<MeshFilter>(ModelRegistry::Get("Rat"));
         rat.AddComponent<MeshRenderer>(fur);
         auto& agent = rat.AddComponent<NavMeshAgent>();
         agent.radius = 0.1f;

@@ -9,7 +9,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PropModels.h"
+#include "engine/render/ModelRegistry.h"
 #include "props/Door.h"
 #include "props/DoorDouble.h"
 #include "props/DoorTrigger.h"
@@ -69,7 +69,7 @@ std::shared_ptr<Mesh> LeafMesh(float width, float height) {
     static std::map<std::pair<float, float>, std::shared_ptr<Mesh>> made;
     auto& mesh = made[{width, height}];
     if (mesh) return mesh;
-    if (auto model = PropModels::Get("Door"))
+    if (auto model = ModelRegistry::Get("Door"))
         mesh = MeshBuilder::Merge(
             {{model, glm::scale(glm::mat4(1.0f), glm::vec3(width / kModelWidth, height / kModelHeight, 1.0f))}});
     else

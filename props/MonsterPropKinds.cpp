@@ -12,7 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PropModels.h"
+#include "engine/render/ModelRegistry.h"
 #include "monsters/RunningPumpkinFSM.h"
 #include "props/InteractableHighlight.h"
 #include "props/JackO.h"
@@ -43,7 +43,7 @@ GameObject& ThrowPiece(Scene& scene, const glm::vec3& at) {
     piece.SetActive(false);
     piece.layer = Layers::NameToLayer("Interactable");
     piece.transform.SetPosition(at);
-    piece.AddComponent<MeshFilter>(PropModels::Get("Meat"));
+    piece.AddComponent<MeshFilter>(ModelRegistry::Get("Meat"));
     piece.AddComponent<MeshRenderer>(look);
     piece.AddComponent<BoxCollider>(glm::vec3(0.36f, 0.1f, 0.22f), glm::vec3(0.05f, 0.05f, 0.0f));
     Rigidbody& body = piece.AddComponent<Rigidbody>();
