@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/level/LevelProperty.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
@@ -19,7 +20,6 @@
 #include "props/Meat.h"
 #include "props/MeatDogTrigger.h"
 #include "props/MeatManager.h"
-#include "props/PropProperties.h"
 #include "props/RunningPumpkinPickup.h"
 
 namespace ocels {
@@ -69,7 +69,7 @@ void BuildPumpkin(GameObject& g, const LevelObject& o) {
     auto& agent = g.AddComponent<NavMeshAgent>();
     agent.radius = 0.25f;
     agent.height = 0.5f;
-    agent.speed = PropProperties::Float(o, "speed", 3.0f);
+    agent.speed = LevelProperty::NumberOr(o, "speed", 3.0f);
     agent.angularSpeed = 540.0f;
     auto& anim = g.AddComponent<Animator>();
     if (!g.GetComponent<Collider>()) g.AddComponent<SphereCollider>(0.25f, glm::vec3(0.0f, 0.2f, 0.0f));
