@@ -111,7 +111,8 @@ TEST_P(LevelsTest, AHardGameKeepsTheBagsItsScenesRulesSayOnEachFloor) {
     GlobalState::difficulty = Difficulty::Hard;
     const std::string path = PathOf(GetParam());
     const LevelData data = LevelParser::ParseFile(path);
-    ASSERT_TRUE(LevelScenes::RegisterFile(path));
+    // Under its own name, as the game registers it (another test may have used the name).
+    Engine::RegisterScene(data.name, [path](Scene& s) { LevelScenes::Load(path, s); });
     std::array<int, 3> placed{};
     {
         Scene& s = Build();
