@@ -15,7 +15,7 @@ int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
     Engine engine;
     auto lock = LockDataFolder(o, err);
     if (!lock) return 3;
-    GameBoot boot({o.dataDir, o.seed, false});
+    GameBoot boot({o.dataDir, o.seed, false, o.contentUrl});
     std::optional<Scenario> scenario;
     if (!PrepareRun(engine, o, scenario, err)) return 2;
 
