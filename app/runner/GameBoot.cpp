@@ -112,7 +112,6 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     NavMesh::SetCacheFolder(DataFolder::CacheFolder() / "navmesh");
     // Level bundles are checked against the key this program was built with.
     ContentBundles::SetPublicKey(BuiltInBundleKey());
-    ContentBundles::SetAddress(options.contentUrl);
     Random::InitState(options.seed);
     impl_->prefs = PrefsDatabase::Open(DataFolder::Path());
     impl_->analytics = std::make_unique<RecordingAnalytics>();

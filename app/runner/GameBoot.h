@@ -20,7 +20,6 @@ public:
         std::string dataDir;  // empty: the default data folder
         uint64_t seed = 0;
         bool headless = true;
-        std::string contentUrl;  // where level bundles come from; empty: the build's own
     };
 
     explicit GameBoot(const Options& options);

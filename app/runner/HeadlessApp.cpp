@@ -4,6 +4,7 @@
 #include "app/runner/Dump.h"
 #include "app/runner/GameBoot.h"
 #include "app/runner/ScenarioRunner.h"
+#include "engine/bundle/ContentBundles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
@@ -169,7 +170,8 @@ int RunHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     auto lock = LockDataFolder(o, err);
     if (!lock) return 3;
     Engine engine;
-    GameBoot boot({o.dataDir, o.seed, true, o.contentUrl});
+    GameBoot boot({o.dataDir, o.seed, true});
+    ContentBundles::SetAddress(o.contentUrl);
     std::optional<Scenario> scenario;
     if (!PrepareRun(engine, o, scenario, err)) return 2;
 

@@ -51,6 +51,8 @@ std::optional<std::string> BundleArchive::Pack(const std::string& level, int ver
     std::unique_ptr<archive, WriteDeleter> a(archive_write_new());
     archive_write_set_format_pax_restricted(a.get());
     archive_write_add_filter_gzip(a.get());
+    // No padding of the compressed stream to tar's 10 KiB blocks: a bundle is a file, not a tape.
+    archive_write_set_bytes_in_last_block(a.get(), 1);
     std::string out;
     auto append = [](archive*, void* to, const void* buf, size_t n) -> la_ssize_t {
         static_cast<std::string*>(to)->append(static_cast<const char*>(buf), n);
