@@ -18,6 +18,7 @@
 #include "game/MoneyBag.h"
 #include "game/MoneyBagsManager.h"
 #include "game/PotionKinds.h"
+#include "game/StoryKinds.h"
 #include "game/Randomskull.h"
 #include "game/Takeskull.h"
 #include "menus/ScreenBuilder.h"
@@ -124,6 +125,7 @@ void GameKinds::Register() {
     LevelKinds::Register("HUD", [](GameObject& g, const LevelObject&) { LevelHud::Build(g); });
     FlowKinds::Register();
     PotionKinds::Register();
+    StoryKinds::Register();
 }
 
 void GameKinds::RegisterGameSettings() {
