@@ -67,7 +67,7 @@ Toggle& ScreenBuilder::AddToggle(GameObject& parent, std::string name, Rect rect
 }
 
 GameObject& ScreenBuilder::AddWindow(GameObject& parent, std::string name, Rect rect, std::string title) {
-    Image& back = AddImage(parent, std::move(name), rect, {0.1f, 0.08f, 0.09f, 0.97f});
+    Image& back = AddImage(parent, std::move(name), rect, {0.1f, 0.08f, 0.09f, 1.0f});
     back.raycastTarget = true;
     AddText(back.gameObject(), "Title", {0, 24, rect.width, 80}, 56, std::move(title));
     back.gameObject().SetActive(false);
