@@ -68,13 +68,14 @@ AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std:
     using G = GlobalState;
     AutoplayReport r;
     r.seed = options.seed;
-    r.coinsBefore = CoinRewards::StoredBalance();
     auto step = [&](int n) {
         for (int i = 0; i < n; ++i) engine.Step(options.frameTime);
     };
     // The selection as chosen: the level may rewrite it once it runs.
     auto chooseAndNote = [&] {
         if (choose) choose();
+        // Taken in the menu, once it has paid the day's streak: the game's own coins follow.
+        r.coinsBefore = CoinRewards::StoredBalance();
         r.level = ToString(G::level);
         r.monster = ToString(G::enemy);
         r.mode = ToString(G::mode);

@@ -50,9 +50,7 @@ const std::map<std::string, std::string> kUnplacedComponents = {
     {"Negatoscope", "the games here start on the Mansion; the X-ray viewers stand in the Prison and the hospitals"},
     {"QAParking_Door", "see the level kind"},
     {"DoorDouble", "see the level kind"},
-    {"TutorialInteractionCollider", "the tutorial is not built yet"},
     {"DestroyRenderTexture", "no scene keeps a render texture of its own yet (the pixel camera releases its own)"},
-    {"OptionsBrightness", "the options window, where its slider sits, is not built yet"},
     {"ReplacementShader", "special cameras set their brightness themselves until the options window exists"},
     {"PlayerStateManager", "nothing pauses the controller through it: the pause goes through PauseManager"},
     {"PotionEffect", "the base of the potion effects"},
@@ -153,7 +151,7 @@ TEST_F(PlacementTest, EveryComponentIsInASceneARealGameBuilds) {
         Frames(120);
     }
     // The screens at the ends of a game, and the way out of the program.
-    for (const char* scene : {"Win", "Over", "Outro", "Loading", "Quit"}) {
+    for (const char* scene : {"Win", "Over", "Outro", "Chat", "Loading", "Consent", "Quit"}) {
         ASSERT_TRUE(engine.LoadSceneNow(scene)) << scene;
         Frames(2);
     }
