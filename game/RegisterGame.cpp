@@ -1,5 +1,6 @@
 #include "game/RegisterGame.h"
 
+#include "content/Content.h"
 #include "effects/EffectsKinds.h"
 #include "engine/level/LevelScenes.h"
 #include "game/GameKinds.h"
@@ -13,6 +14,8 @@
 namespace ocels {
 
 void RegisterGame(unsigned parts) {
+    // Models, figures and sounds are looked up by name whatever the parts.
+    RegisterContent();
     if (parts & GamePart::Scenes) GameScenes::Register();
     if (parts & GamePart::Menus) MenuScenes::Register();
     if (parts & GamePart::Settings) GameKinds::RegisterGameSettings();

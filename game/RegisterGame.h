@@ -1,5 +1,6 @@
 #pragma once
-// Everything the game registers with the engine before the first scene: its scenes, the
+// Everything the game registers with the engine before the first scene: its content
+// (models, figures, sounds, always registered), its scenes, the
 // menu's scenes, and the level kinds of every folder. The boot registers the whole game;
 // a test or a benchmark that builds a level with only some of it names those parts, so
 // what it leaves out is written where it is left out.
