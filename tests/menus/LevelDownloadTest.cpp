@@ -72,19 +72,19 @@ TEST_F(LevelDownload, TheFirstEntryOpensTheBundlesSceneAndLaterOnesOpenItByName)
 TEST_F(LevelDownload, AMissingBundleSaysWhyAndLeadsBackToTheMenu) {
     Enter(Level::DesertedForest);
     ASSERT_EQ(Active(), "PostGameAd");
-    GameObject* panel = scene().FindIncludingInactive("DownloadError");
+    auto& loader = *scene().FindIncludingInactive("DesertedForestLoader")->GetComponent<AssetBundleSceneLoader2>();
+    GameObject* panel = loader.errorPanel;
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->activeInHierarchy());
-    auto& loader = *scene().FindIncludingInactive("DesertedForestLoader")->GetComponent<AssetBundleSceneLoader2>();
     EXPECT_NE(loader.errorText->text.find("cannot be fetched"), std::string::npos) << loader.errorText->text;
     const auto* sent = analytics.Last("Level download failed");
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(std::get<std::string>(*sent->Param("Level")), "DesertedForest");
     EXPECT_FALSE(PostGameAd::map10) << "the next entry tries the download again";
 
-    panel->transform().Find("BackToMenu")->gameObject().GetComponent<Button>()->Click();
-    Frames(1);
-    EXPECT_NE(Active(), "PostGameAd");
+    panel->transform.Find("BackToMenu")->gameObject().GetComponent<Button>()->Click();
+    Frames(2);
+    EXPECT_EQ(Active(), "Menu");
     EXPECT_FALSE(G::inLevel);
 }
 
