@@ -160,7 +160,7 @@ void BuildTutorialVolume(GameObject& g, const LevelObject& o) {
 
 void BuildTapIcon(GameObject& g, const LevelObject& o) {
     TutorialTapIcon& icon = g.AddComponent<TutorialTapIcon>();
-    if (GameObject* relay = PropProperties::Object(g, o, "relay")) icon.relayTapTo = relay->GetComponent<Interactable>();
+    if (GameObject* relay = LevelProperty::Object(g.scene(), o, "relay")) icon.relayTapTo = relay->GetComponent<Interactable>();
 }
 
 void BuildWardrobe(GameObject& g, const LevelObject& o) {
