@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     selection.monster = "Rizuzi";
     selection.difficulty = "Normal";
     CLI::App app{"Rizuzi's patrol through a level (the Mansion unless told): the rooms it enters"};
-    app.add_option("--level", selection.level, "Level to patrol (its scene name)");
+    app.add_option("--level", selection.level, "Level to patrol");
     app.add_option("--seeds", seeds, "Games to watch")->check(CLI::PositiveNumber);
     app.add_option("--first-seed", firstSeed, "Seed of the first game; the others follow");
     app.add_option("--minutes", minutes, "Game minutes of patrol per seed")->check(CLI::PositiveNumber);
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
             shares[floor].push_back(share);
             floors[std::to_string(floor)] = {{"entered", c.first}, {"rooms", c.second}, {"share", share}};
         }
-        nlohmann::json line{{"seed", seed}, {"minutes", minutes}, {"floors", floors}, {"neverEntered", missed},
+        nlohmann::json line{{"level", selection.level}, {"seed", seed}, {"minutes", minutes}, {"floors", floors}, {"neverEntered", missed},
                             {"framesNotPatrolling", chases},
                             {"gameSeconds", static_cast<float>(stepped) * kDt}, {"metresWalked", std::round(walked)}};
         std::cout << line.dump() << "\n";

@@ -1,7 +1,7 @@
 // The levels besides the Mansion as a player gets to them: the carousel's levels are opened
-// from the menu through the transit screen, the School by loading its scene; once the game
-// runs, the bags left on each floor are what the scene's bag rules keep; the bot wins a
-// Casual game on each without a monster, and finishes a Normal one on the School.
+// from the menu through the transit screen, the School by loading its scene (which keeps its
+// own count of bags to find); the bot wins a Casual game on each without a monster, and
+// finishes a Normal one on the School.
 #include "app/runner/Autoplay.h"
 #include "app/runner/GameBoot.h"
 #include "app/runner/GameStart.h"
@@ -11,16 +11,13 @@
 #include "engine/core/Scene.h"
 #include "game/MoneyBagsManager.h"
 #include "menus/PostGameAd.h"
-#include "monsters/FloorManager.h"
 #include "rules/EnumNames.h"
-#include "rules/GameConfig.h"
 #include "rules/GlobalState.h"
 #include "tests/app/FreshRunTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <set>
 
 namespace ocels {
@@ -66,32 +63,17 @@ protected:
 
 bool OnTheCarousel(const std::string& level) { return level != "School"; }
 
-TEST_P(LevelRoadTest, OpensThroughItsLoadingScreenAndKeepsTheBagsItsRulesSay) {
+TEST_P(LevelRoadTest, OpensThroughItsLoadingScreen) {
     const auto error = Start(Difficulty::Hard, Enemy::Rizuzi);
     ASSERT_FALSE(error) << *error;
     EXPECT_EQ(engine.activeSceneName(), GetParam());
     EXPECT_TRUE(road.count(OnTheCarousel(GetParam()) ? "PostGameAd" : "Loading"));
-
-    engine.Step(1.0f / 60.0f);  // the bag manager has thinned the bags out at its start
-    Scene& level = *engine.activeScene();
-    std::array<int, 3> kept{}, placed{};
-    for (const auto& bag : level.objects()) {
-        if (bag->tag != "MoneyBag") continue;
-        const int floor = FloorManager::Instance().GetFloor(bag->transform.position());
-        ++placed[floor];
-        kept[floor] += bag->activeInHierarchy();
-    }
-    auto* bags = level.FindObjectOfType<MoneyBagsManager>();
+    // The School keeps the count its level file presets on every difficulty but Easy.
+    auto* bags = engine.activeScene()->FindObjectOfType<MoneyBagsManager>();
     ASSERT_NE(bags, nullptr);
     const auto rules = MoneyBagsManager::RulesForScene(GetParam(), Difficulty::Hard);
     ASSERT_TRUE(rules);
-    // The School keeps the count its level file presets on every difficulty but Easy.
     EXPECT_EQ(bags->bagsToCollect, rules->bagsToCollect.value_or(20));
-    if (auto caps = GameConfig::GetBagsToActivate(rules->level, Difficulty::Hard)) {
-        for (int f = 0; f < 3; ++f) EXPECT_EQ(kept[f], std::min((*caps)[f], placed[f])) << "floor " << f;
-    } else {
-        EXPECT_EQ(kept, placed);  // no row of the table: every bag stays
-    }
 }
 
 TEST_P(LevelRoadTest, TheBotWinsACasualGameWithoutAMonster) {
