@@ -163,13 +163,16 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
     const float near = Horizontal(view.feet, aim);
     const bool inReach = SurfaceDistance(*target, view.eye) <= tuning_.tapReach;
     if (inReach && (near < tuning_.stopDistance || corner_ >= path_.corners.size())) {
-        if (Aim(view, aim, in, dt) && now - lastTap_ >= tuning_.tapInterval) {
+        const bool aimed = Aim(view, aim, in, dt);
+        if (aimed && now - lastTap_ >= tuning_.tapInterval) {
             in.pointerDown = true;
             lastTap_ = now;
             ++taps_;
             if (++targetAttempts_ >= tuning_.tapAttempts) GiveUp(now);
         }
-        CheckStuck(view, now, false);
+        // A target it cannot turn its eyes to (straight under its feet, standing on it in a
+        // corner) counts as being stuck, so it steps aside and in the end gives it up.
+        CheckStuck(view, now, !aimed);
         return;
     }
     if (near < tuning_.stopDistance * 0.5f) {
