@@ -148,8 +148,8 @@ TEST_P(LevelsTest, MostDoorwaysLetTheMonsterThrough) {
     int doorways = 0, hinged = 0;
     for (const auto& room : data.rooms)
         for (const auto& d : room.doorways) {
+            ++doorways;  // an arch is a way in too
             if (!d.door) continue;
-            ++doorways;
             const bool lesson = d.name.rfind("LessonDoor", 0) == 0;
             hinged += !lesson && (d.hang.empty() || d.hang == "Door" || d.hang == "DoorDouble");
         }
