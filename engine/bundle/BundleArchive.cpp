@@ -9,6 +9,12 @@ namespace ocels {
 
 namespace {
 
+// libarchive has no message for some failures (a null string): never build text from null.
+std::string ErrorOf(archive* a) {
+    const char* e = archive_error_string(a);
+    return e ? e : "no reason given";
+}
+
 struct ReadDeleter {
     void operator()(archive* a) const { archive_read_free(a); }
 };
@@ -29,7 +35,7 @@ bool WriteEntry(archive* a, const std::string& path, std::string_view bytes, std
     archive_entry_set_mtime(e.get(), 0, 0);
     if (archive_write_header(a, e.get()) != ARCHIVE_OK ||
         archive_write_data(a, bytes.data(), bytes.size()) != static_cast<la_ssize_t>(bytes.size())) {
-        error = std::string("cannot write '") + path + "' into the bundle: " + archive_error_string(a);
+        error = std::string("cannot write '") + path + "' into the bundle: " + ErrorOf(a);
         return false;
     }
     return true;
@@ -59,7 +65,7 @@ std::optional<std::string> BundleArchive::Pack(const std::string& level, int ver
         return static_cast<la_ssize_t>(n);
     };
     if (archive_write_open(a.get(), &out, nullptr, append, nullptr) != ARCHIVE_OK) {
-        error = std::string("cannot start the bundle: ") + archive_error_string(a.get());
+        error = std::string("cannot start the bundle: ") + ErrorOf(a.get());
         return std::nullopt;
     }
     if (!WriteEntry(a.get(), std::string(BundleManifest::kFileName), json, error) ||
@@ -68,7 +74,7 @@ std::optional<std::string> BundleArchive::Pack(const std::string& level, int ver
     for (const auto& [path, bytes] : files)
         if (!WriteEntry(a.get(), path, bytes, error)) return std::nullopt;
     if (archive_write_close(a.get()) != ARCHIVE_OK) {
-        error = std::string("cannot finish the bundle: ") + archive_error_string(a.get());
+        error = std::string("cannot finish the bundle: ") + ErrorOf(a.get());
         return std::nullopt;
     }
     return out;
@@ -86,7 +92,7 @@ std::optional<VerifiedBundle> BundleArchive::Read(std::string_view bytes, const 
     archive_read_support_filter_gzip(a.get());
     archive_read_support_format_tar(a.get());
     if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) {
-        error = std::string("the bundle is not a readable archive: ") + archive_error_string(a.get());
+        error = std::string("the bundle is not a readable archive: ") + ErrorOf(a.get());
         return std::nullopt;
     }
     const std::uint64_t ratioCap = std::max<std::uint64_t>(bytes.size(), 4096) * limits.maxRatio;
@@ -98,7 +104,7 @@ std::optional<VerifiedBundle> BundleArchive::Read(std::string_view bytes, const 
         const int r = archive_read_next_header(a.get(), &e);
         if (r == ARCHIVE_EOF) break;
         if (r != ARCHIVE_OK) {
-            error = std::string("the bundle is damaged: ") + archive_error_string(a.get());
+            error = std::string("the bundle is damaged: ") + ErrorOf(a.get());
             return std::nullopt;
         }
         const char* name = archive_entry_pathname(e);
@@ -124,7 +130,7 @@ std::optional<VerifiedBundle> BundleArchive::Read(std::string_view bytes, const 
         for (;;) {
             const la_ssize_t n = archive_read_data(a.get(), buf, sizeof buf);
             if (n < 0) {
-                error = "the bundle's entry '" + path + "' is damaged: " + archive_error_string(a.get());
+                error = "the bundle's entry '" + path + "' is damaged: " + ErrorOf(a.get());
                 return std::nullopt;
             }
             if (n == 0) break;
