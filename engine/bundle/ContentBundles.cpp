@@ -1,7 +1,8 @@
 #include "engine/bundle/ContentBundles.h"
 
+#include "engine/core/RuntimeLibrary.h"
+
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <mutex>
 
@@ -43,22 +44,16 @@ struct Curl {
 
 private:
     std::string Load() {
-        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) return std::string("libcurl cannot be loaded: ") + dlerror();
-        std::string missing;
-        auto get = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-            if (!fn) missing += std::string(missing.empty() ? "" : ", ") + name;
-        };
-        get(globalInit, "curl_global_init");
-        get(init, "curl_easy_init");
-        get(setopt, "curl_easy_setopt");
-        get(perform, "curl_easy_perform");
-        get(cleanup, "curl_easy_cleanup");
-        get(strerror, "curl_easy_strerror");
-        if (!missing.empty()) return "libcurl lacks " + missing;
-        globalInit(CURL_GLOBAL_DEFAULT);
-        return {};
+        static RuntimeLibrary lib("libcurl.so.4");
+        lib.Get(globalInit, "curl_global_init");
+        lib.Get(init, "curl_easy_init");
+        lib.Get(setopt, "curl_easy_setopt");
+        lib.Get(perform, "curl_easy_perform");
+        lib.Get(cleanup, "curl_easy_cleanup");
+        lib.Get(strerror, "curl_easy_strerror");
+        std::string problem = lib.Problem();
+        if (problem.empty()) globalInit(CURL_GLOBAL_DEFAULT);
+        return problem;
     }
 };
 

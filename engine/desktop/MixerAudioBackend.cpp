@@ -7,7 +7,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include <dlfcn.h>
+#include "engine/core/RuntimeLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,24 +43,18 @@ struct Mixer {
 
 private:
     std::string Load() {
-        void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) return std::string("SDL2_mixer cannot be loaded: ") + dlerror();
-        std::string missing;
-        auto get = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-            if (!fn) missing += std::string(missing.empty() ? "" : ", ") + name;
-        };
-        get(OpenAudioDevice, "Mix_OpenAudioDevice");
-        get(AllocateChannels, "Mix_AllocateChannels");
-        get(CloseAudio, "Mix_CloseAudio");
-        get(QuickLoad_RAW, "Mix_QuickLoad_RAW");
-        get(FreeChunk, "Mix_FreeChunk");
-        get(PlayChannel, "Mix_PlayChannel");
-        get(HaltChannel, "Mix_HaltChannel");
-        get(Playing, "Mix_Playing");
-        get(Volume, "Mix_Volume");
-        get(SetPanning, "Mix_SetPanning");
-        return missing.empty() ? std::string() : "SDL2_mixer lacks " + missing;
+        static RuntimeLibrary lib("libSDL2_mixer-2.0.so.0");
+        lib.Get(OpenAudioDevice, "Mix_OpenAudioDevice");
+        lib.Get(AllocateChannels, "Mix_AllocateChannels");
+        lib.Get(CloseAudio, "Mix_CloseAudio");
+        lib.Get(QuickLoad_RAW, "Mix_QuickLoad_RAW");
+        lib.Get(FreeChunk, "Mix_FreeChunk");
+        lib.Get(PlayChannel, "Mix_PlayChannel");
+        lib.Get(HaltChannel, "Mix_HaltChannel");
+        lib.Get(Playing, "Mix_Playing");
+        lib.Get(Volume, "Mix_Volume");
+        lib.Get(SetPanning, "Mix_SetPanning");
+        return lib.Problem();
     }
 };
 
