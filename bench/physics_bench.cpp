@@ -117,6 +117,8 @@ struct BenchScene {
         });
         engine.LoadSceneNow("PhysicsBench");
         engine.RunFrames(2);
+        // The first query of a scene builds its query trees: not a cost of any one query.
+        Physics::Raycast(glm::vec3(0.0f), glm::vec3(0, -1, 0), 1.0f);
     }
     Scene& scene() { return *engine.activeScene(); }
 };
