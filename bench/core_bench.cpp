@@ -1,10 +1,15 @@
 // Costs of the engine core's hot paths: a bus post and a timed-task resume.
+// BM_PlainLoopTenFunctions is what a post is held against: the same ten observers called
+// from a bare vector of std::function.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Task.h"
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
+#include <vector>
 
 using namespace ocels;
 
@@ -16,6 +21,17 @@ static void BM_PostTenObservers(benchmark::State& state) {
     MessageBus::Clear();
 }
 BENCHMARK(BM_PostTenObservers);
+
+static void BM_PlainLoopTenFunctions(benchmark::State& state) {
+    int sum = 0;
+    std::vector<std::function<void()>> observers;
+    for (int i = 0; i < 10; ++i) observers.emplace_back([&sum] { sum++; });
+    benchmark::DoNotOptimize(observers.data());
+    for (auto _ : state)
+        for (size_t i = observers.size(); i-- > 0;) observers[i]();
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_PlainLoopTenFunctions);
 
 static void BM_PostIntTenObservers(benchmark::State& state) {
     int sum = 0;

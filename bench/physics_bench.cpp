@@ -1,5 +1,7 @@
 // Costs of the physics and navigation layer on the shared benchmark scene
 // (bench/data/peer-scene.json): 162 static boxes over three floors joined by ramps.
+// BM_TapSphereCastRawBullet is the same tap on the same boxes in a bare Bullet collision
+// world, the figure the engine's own query is held against.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/Physics.h"
 
 #include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -26,9 +29,40 @@ struct Ray {
     glm::vec3 origin, direction;
 };
 
+// The building's boxes and the player's capsule in Bullet alone.
+struct RawBullet {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+
+    void Add(std::unique_ptr<btCollisionShape> shape, const btTransform& pose) {
+        auto o = std::make_unique<btCollisionObject>();
+        o->setCollisionShape(shape.get());
+        o->setWorldTransform(pose);
+        world.addCollisionObject(o.get());
+        shapes.push_back(std::move(shape));
+        objects.push_back(std::move(o));
+    }
+    void AddBox(const glm::vec3& center, const glm::vec3& size, const glm::mat3& basis) {
+        glm::quat q = glm::normalize(glm::quat_cast(basis));
+        Add(std::make_unique<btBoxShape>(btVector3(size.x, size.y, size.z) * 0.5f),
+            btTransform(btQuaternion(q.x, q.y, q.z, q.w), btVector3(center.x, center.y, center.z)));
+    }
+    void AddPlayer(const glm::vec3& middle) {
+        Add(std::make_unique<btCapsuleShape>(0.35f, 1.1f), btTransform(btQuaternion::getIdentity(), btVector3(middle.x, middle.y, middle.z)));
+    }
+    ~RawBullet() {
+        for (auto& o : objects) world.removeCollisionObject(o.get());
+    }
+};
+
 // The scene once per process: an engine, the boxes as colliders, the player's capsule
 // and the navigation mesh.
 struct BenchScene {
+    RawBullet raw;
     Engine engine;
     NavMeshSource source;
     NavMeshBuildSettings settings;
@@ -43,10 +77,14 @@ struct BenchScene {
         for (auto& b : j.at("boxes"))
             source.AddBox(vec(b.at("center")), vec(b.at("size")), vec(b.at("basis_x")), vec(b.at("basis_y")),
                           vec(b.at("basis_z")));
+        for (auto& b : j.at("boxes"))
+            raw.AddBox(vec(b.at("center")), vec(b.at("size")),
+                       glm::mat3(vec(b.at("basis_x")), vec(b.at("basis_y")), vec(b.at("basis_z"))));
         pathFrom = vec(j.at("path_across").at(0));
         pathTo = vec(j.at("path_across").at(1));
         glm::vec3 monster = vec(j.at("monster_start"));
         glm::vec3 player = vec(j.at("player_loop").at(0));
+        raw.AddPlayer(player + glm::vec3(0, 0.9f, 0));
         monsterEye = monster + glm::vec3(0, 1.6f, 0);
         playerChest = player + glm::vec3(0, 1.4f, 0);
         settings.agentRadius = 0.4f;
@@ -79,6 +117,8 @@ struct BenchScene {
         });
         engine.LoadSceneNow("PhysicsBench");
         engine.RunFrames(2);
+        // The first query of a scene builds its query trees: not a cost of any one query.
+        Physics::Raycast(glm::vec3(0.0f), glm::vec3(0, -1, 0), 1.0f);
     }
     Scene& scene() { return *engine.activeScene(); }
 };
@@ -134,6 +174,28 @@ static void BM_TapSphereCast(benchmark::State& state) {
     state.counters["hit%"] = 100.0 * static_cast<double>(hits) / static_cast<double>(calls);
 }
 BENCHMARK(BM_TapSphereCast);
+
+// The same taps as BM_TapSphereCast, on Bullet alone: one convex sweep each.
+static void BM_TapSphereCastRawBullet(benchmark::State& state) {
+    auto& b = bench();
+    size_t i = 0, hits = 0, calls = 0;
+    btSphereShape sphere(0.1f);
+    for (auto _ : state) {
+        const Ray& r = b.rays[i];
+        btVector3 from(r.origin.x, r.origin.y, r.origin.z);
+        glm::vec3 end = r.origin + r.direction * 1.7f;
+        btVector3 to(end.x, end.y, end.z);
+        btCollisionWorld::ClosestConvexResultCallback cb(from, to);
+        b.raw.world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), cb);
+        hits += cb.hasHit();
+        benchmark::DoNotOptimize(cb.m_closestHitFraction);
+        i = (i + 1) % b.rays.size();
+        ++calls;
+    }
+    state.counters["hit%"] = 100.0 * static_cast<double>(hits) / static_cast<double>(calls);
+}
+BENCHMARK(BM_TapSphereCastRawBullet);
 
 // An 18 m sphere cast (a thick sight line).
 static void BM_SphereCast18m(benchmark::State& state) {

@@ -53,10 +53,16 @@ Task AllLevel::StartMusic() {
 
 void AllLevel::Update() {
     if (gg) valueof = gg->value();
-    // Looked up again only when the one found last is gone, inactive or renamed: a walk over
-    // every object of the level each frame would cost more than the rest of this update.
+    // Looked up again only when the one found last is gone, inactive or renamed, and, while
+    // there is none, when the scene's objects changed: a walk over every object of the
+    // level each frame would cost more than the rest of this update.
     GameObject* music = music_.get();
-    if (!music || !music->activeInHierarchy() || music->name != "MainMusic") music_ = music = scene().Find("MainMusic");
+    bool stale = music ? !music->activeInHierarchy() || music->name != "MainMusic"
+                       : musicLookedUp_ != scene().objectsVersion();
+    if (stale) {
+        music_ = music = scene().Find("MainMusic");
+        musicLookedUp_ = scene().objectsVersion();
+    }
     soundback = music;
     if (auto* source = soundback ? soundback->GetComponent<AudioSource>() : nullptr) {
         source->mute = PauseManager::HasInstance() && PauseManager::Instance().IsPaused();

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectRef.h"
 
+#include <cstdint>
+
 #include <string>
 
 namespace ocels {
@@ -35,6 +37,7 @@ protected:
 private:
     Task StartMusic();
     ObjectRef music_;  // the last "MainMusic" found, kept while it stays active and named so
+    uint64_t musicLookedUp_ = ~uint64_t(0);  // the scene's objects version at the last search
 };
 
 }  // namespace ocels

@@ -1,5 +1,7 @@
 #include "engine/bundle/ContentBundles.h"
 
+#include "engine/core/RuntimeLibrary.h"
+
 #include <curl/curl.h>
 
 #include <mutex>
@@ -20,6 +22,40 @@ Config& config() {
 }
 
 std::string DefaultAddress() { return OCELS_DEFAULT_CONTENT_URL; }
+
+// libcurl is opened at the first download, not linked: with its TLS, Kerberos, LDAP and
+// SSH libraries it was some forty of the libraries every start loaded and relocated
+// before the first frame, and a game that downloads nothing never needs it.
+struct Curl {
+    decltype(&::curl_global_init) globalInit = nullptr;
+    decltype(&::curl_easy_init) init = nullptr;
+    CURLcode (*setopt)(CURL*, CURLoption, ...) = nullptr;
+    decltype(&::curl_easy_perform) perform = nullptr;
+    decltype(&::curl_easy_cleanup) cleanup = nullptr;
+    decltype(&::curl_easy_strerror) strerror = nullptr;
+
+    // The library, set up once, or null with the reason in `error`.
+    static const Curl* Open(std::string& error) {
+        static Curl c;
+        static const std::string failure = c.Load();
+        error = failure;
+        return failure.empty() ? &c : nullptr;
+    }
+
+private:
+    std::string Load() {
+        static RuntimeLibrary lib("libcurl.so.4");
+        lib.Get(globalInit, "curl_global_init");
+        lib.Get(init, "curl_easy_init");
+        lib.Get(setopt, "curl_easy_setopt");
+        lib.Get(perform, "curl_easy_perform");
+        lib.Get(cleanup, "curl_easy_cleanup");
+        lib.Get(strerror, "curl_easy_strerror");
+        std::string problem = lib.Problem();
+        if (problem.empty()) globalInit(CURL_GLOBAL_DEFAULT);
+        return problem;
+    }
+};
 
 struct Transfer {
     std::atomic<float>* progress;
@@ -164,39 +200,40 @@ void BundleLoad::Finish(std::string error) {
 
 void BundleLoad::Fetch(std::string url, std::string name, int version, ContentCache cache, BundlePublicKey key,
                        DownloadSettings settings) {
-    static std::once_flag curlInit;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL* curl = curl_easy_init();
+    std::string why;
+    const Curl* lib = Curl::Open(why);
+    if (!lib) return Finish("the download cannot start (" + why + ")");
+    CURL* curl = lib->init();
     if (!curl) return Finish("the download cannot start (libcurl)");
     Transfer t{&progress_, &cancel_, {}, settings.maxBytes};
     char curlError[CURL_ERROR_SIZE] = "";
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http,file");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https,http");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, settings.connectSeconds);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, settings.stallSeconds);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
-    const CURLcode rc = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    lib->setopt(curl, CURLOPT_URL, url.c_str());
+    lib->setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http,file");
+    lib->setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https,http");
+    lib->setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    lib->setopt(curl, CURLOPT_FAILONERROR, 1L);
+    lib->setopt(curl, CURLOPT_CONNECTTIMEOUT, settings.connectSeconds);
+    lib->setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib->setopt(curl, CURLOPT_LOW_SPEED_TIME, settings.stallSeconds);
+    lib->setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBytes));
+    lib->setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.caFile.empty()) lib->setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
+    lib->setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
+    lib->setopt(curl, CURLOPT_WRITEDATA, &t);
+    lib->setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    lib->setopt(curl, CURLOPT_XFERINFODATA, &t);
+    lib->setopt(curl, CURLOPT_ERRORBUFFER, curlError);
+    const CURLcode rc = lib->perform(curl);
+    lib->cleanup(curl);
     if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
         return Finish("the bundle at " + url + " is larger than " + std::to_string(settings.maxBytes) + " bytes");
     if (rc != CURLE_OK)
         return Finish("the bundle at " + url + " cannot be fetched: " +
-                      (curlError[0] ? std::string(curlError) : std::string(curl_easy_strerror(rc))));
+                      (curlError[0] ? std::string(curlError) : std::string(lib->strerror(rc))));
 
     std::string error;
     BundleLimits limits;

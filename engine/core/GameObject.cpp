@@ -42,6 +42,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    ++scene_->objectsVersion_;
     if (!scene_->building() && !destroyed_) {
         // Index loops: a hook may add components or children.
         for (size_t i = 0; i < components_.size(); ++i) {

@@ -17,6 +17,7 @@ Scene::~Scene() { Unload(); }
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     auto obj = std::make_unique<GameObject>(*this, s_nextObjectId++, std::move(name));
     GameObject& ref = *obj;
+    ++objectsVersion_;
     byId_[ref.id_] = &ref;
     objects_.push_back(std::move(obj));
     if (parent) {
@@ -237,6 +238,7 @@ static void markDestroyed(GameObject& o, std::vector<GameObject*>& all) {
 
 void Scene::Destroy(GameObject& object) {
     if (object.destroyed_) return;
+    ++objectsVersion_;
     destroyQueue_.push_back(object.id_);
     std::vector<GameObject*> all;
     markDestroyed(object, all);
@@ -278,6 +280,7 @@ void Scene::DestroyObjectNow(GameObject& o) {
         if (!o.components_[i]->destroyed_) DestroyComponentNow(*o.components_[i]);
     o.transform.DetachFromParent();
     o.destroyed_ = true;
+    ++objectsVersion_;
     Unindex(o);
     byId_.erase(o.id_);
     listsDirty_ = true;

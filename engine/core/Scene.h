@@ -54,6 +54,9 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Grows whenever an object is created, destroyed, activated or deactivated: a cache of
+    // a name lookup holds while it stands still (a rename in place is not counted).
+    uint64_t objectsVersion() const { return objectsVersion_; }
     std::vector<GameObject*> RootObjects() const;
 
     // Both look only at the components of the classes that are a T (see TypeIds.h), and
@@ -193,6 +196,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     Scheduler scheduler_;
+    uint64_t objectsVersion_ = 0;
     bool building_ = false;
     bool unloading_ = false;
     bool listsDirty_ = false;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ocels {
 
@@ -225,7 +226,17 @@ void Scheduler::TakeDue(std::vector<Entry>& heap, double now) {
 }
 
 void Scheduler::ResumeDue(uint64_t frame, double gameTime, double realTime, bool endOfFrame) {
-    std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    // Two runs, each put in start order (the second, the per-frame list, almost always is
+    // already: its tasks went back to waiting in the order they were resumed), merged.
+    auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
+    auto middle = due_.begin() + static_cast<std::ptrdiff_t>(dueSplit_);
+    if (!std::is_sorted(due_.begin(), middle, byId)) std::sort(due_.begin(), middle, byId);
+    if (!std::is_sorted(middle, due_.end(), byId)) std::sort(middle, due_.end(), byId);
+    if (middle != due_.begin() && middle != due_.end()) {
+        merged_.clear();
+        std::merge(due_.begin(), middle, middle, due_.end(), std::back_inserter(merged_), byId);
+        due_.swap(merged_);
+    }
     // Records stay put while the phase runs: Sweep waits for its end.
     ++depth_;
     for (const Entry& e : due_) {
@@ -265,14 +276,17 @@ void Scheduler::ResumeTimed(uint64_t frame, double gameTime, double realTime) {
     due_.clear();
     TakeDue(gameTimers_, gameTime + kTimeSlack);
     TakeDue(realTimers_, realTime + kTimeSlack);
-    for (const Entry& e : everyFrame_)
-        if (Current(e)) due_.push_back(e);
+    dueSplit_ = due_.size();
+    // Stale entries are skipped when resuming; with no timer due the list is taken whole.
+    if (due_.empty()) due_.swap(everyFrame_);
+    else due_.insert(due_.end(), everyFrame_.begin(), everyFrame_.end());
     everyFrame_.clear();
     ResumeDue(frame, gameTime, realTime, false);
 }
 
 void Scheduler::ResumeEndOfFrame() {
     due_.clear();
+    dueSplit_ = 0;
     for (const Entry& e : endOfFrame_)
         if (Current(e)) due_.push_back(e);
     endOfFrame_.clear();

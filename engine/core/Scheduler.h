@@ -77,7 +77,8 @@ private:
     std::vector<Entry> gameTimers_, realTimers_;     // min-heaps on wakeAt
     std::vector<Entry> everyFrame_;                  // next frame and conditions
     std::vector<Entry> endOfFrame_;
-    std::vector<Entry> due_;                         // scratch of one phase
+    std::vector<Entry> due_, merged_;                // scratch of one phase
+    size_t dueSplit_ = 0;                            // due_: timers before, per-frame waits after
     uint64_t nextId_ = 1;
     uint64_t nextWait_ = 1;
     int depth_ = 0;

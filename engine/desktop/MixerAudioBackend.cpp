@@ -7,6 +7,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include "engine/core/RuntimeLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -14,6 +16,49 @@
 namespace ocels {
 
 namespace {
+
+// SDL2_mixer is opened when the first sound device is, not linked: it brings some fifty
+// libraries with it (decoders, synthesizers, sound servers) whose loading and start-up
+// code was most of the time a headless start took before its first frame, for a program
+// that, headless, plays nothing.
+struct Mixer {
+    decltype(&::Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_SetPanning) SetPanning = nullptr;
+
+    // The library's functions, or null with the reason in `error`.
+    static const Mixer* Open(std::string& error) {
+        static Mixer m;
+        static std::string failure = m.Load();
+        error = failure;
+        return failure.empty() ? &m : nullptr;
+    }
+
+private:
+    std::string Load() {
+        static RuntimeLibrary lib("libSDL2_mixer-2.0.so.0");
+        lib.Get(OpenAudioDevice, "Mix_OpenAudioDevice");
+        lib.Get(AllocateChannels, "Mix_AllocateChannels");
+        lib.Get(CloseAudio, "Mix_CloseAudio");
+        lib.Get(QuickLoad_RAW, "Mix_QuickLoad_RAW");
+        lib.Get(FreeChunk, "Mix_FreeChunk");
+        lib.Get(PlayChannel, "Mix_PlayChannel");
+        lib.Get(HaltChannel, "Mix_HaltChannel");
+        lib.Get(Playing, "Mix_Playing");
+        lib.Get(Volume, "Mix_Volume");
+        lib.Get(SetPanning, "Mix_SetPanning");
+        return lib.Problem();
+    }
+};
+
+const Mixer* g_mix = nullptr;
 
 constexpr int kChannels = 48;
 // Clips up to this long are made on the spot when needed before the worker got to them.
@@ -66,17 +111,23 @@ std::vector<int16_t> Pcm(const AudioClip& clip, float pitch, bool loop) {
 }  // namespace
 
 MixerAudioBackend::MixerAudioBackend() {
+    std::string error;
+    g_mix = Mixer::Open(error);
+    if (!g_mix) {
+        Log::Warn("no sound: " + error);
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warn(std::string("no sound: ") + SDL_GetError());
         return;
     }
     // A fixed format: SDL converts for the device, so our buffers never need to.
-    if (Mix_OpenAudioDevice(SoundSynth::kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        Log::Warn(std::string("no sound device: ") + Mix_GetError());
+    if (g_mix->OpenAudioDevice(SoundSynth::kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Log::Warn(std::string("no sound device: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    g_mix->AllocateChannels(kChannels);
     open_ = true;
     // Everything the manifest names, shortest first, so effects are ready at once and
     // music a moment later.
@@ -103,10 +154,10 @@ MixerAudioBackend::~MixerAudioBackend() {
     stop_ = true;
     if (worker_.joinable()) worker_.join();
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    g_mix->HaltChannel(-1);
     for (auto& [key, s] : sounds_)
-        if (s->chunk) Mix_FreeChunk(s->chunk);
-    Mix_CloseAudio();
+        if (s->chunk) g_mix->FreeChunk(s->chunk);
+    g_mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -131,7 +182,7 @@ MixerAudioBackend::Sound* MixerAudioBackend::SoundFor(const Voice& v) {
     }
     auto s = std::make_unique<Sound>();
     s->pcm = std::move(pcm);
-    s->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s->pcm.data()), Uint32(s->pcm.size() * sizeof(int16_t)));
+    s->chunk = g_mix->QuickLoad_RAW(reinterpret_cast<Uint8*>(s->pcm.data()), Uint32(s->pcm.size() * sizeof(int16_t)));
     Sound* raw = s.get();
     sounds_.emplace(std::move(key), std::move(s));
     return raw;
@@ -159,8 +210,8 @@ Spatial MixerAudioBackend::Spatialize(const Voice& v, const glm::vec3& listener,
 }
 
 void MixerAudioBackend::Apply(int channel, const Spatial& s) {
-    Mix_Volume(channel, int(std::lround(s.gain * MIX_MAX_VOLUME)));
-    Mix_SetPanning(channel, Uint8(std::lround(s.left * 255.0f)), Uint8(std::lround(s.right * 255.0f)));
+    g_mix->Volume(channel, int(std::lround(s.gain * MIX_MAX_VOLUME)));
+    g_mix->SetPanning(channel, Uint8(std::lround(s.left * 255.0f)), Uint8(std::lround(s.right * 255.0f)));
 }
 
 void MixerAudioBackend::OnPlay(const Voice& v) {
@@ -175,7 +226,7 @@ void MixerAudioBackend::OnPlay(const Voice& v) {
 
 void MixerAudioBackend::Start(const Voice& v, Sound& s) {
     if (!s.chunk) return;
-    int channel = Mix_PlayChannel(-1, s.chunk, v.loop ? -1 : 0);
+    int channel = g_mix->PlayChannel(-1, s.chunk, v.loop ? -1 : 0);
     if (channel < 0) return;  // every channel busy: the quietest loss is this new voice
     // A channel reused from a voice that ended by itself.
     for (auto it = channels_.begin(); it != channels_.end();)
@@ -189,7 +240,7 @@ void MixerAudioBackend::OnStop(const Voice& v) {
     std::erase_if(waiting_, [&](const Voice& w) { return w.id == v.id; });
     auto it = channels_.find(v.id);
     if (it == channels_.end()) return;
-    Mix_HaltChannel(it->second);
+    g_mix->HaltChannel(it->second);
     channels_.erase(it);
     soundOfVoice_.erase(v.id);
 }
@@ -215,8 +266,8 @@ void MixerAudioBackend::OnFrame(const std::vector<Voice>& voices, const glm::vec
     // channels are let go.
     for (auto it = channels_.begin(); it != channels_.end();) {
         bool gone = !live.count(it->first);
-        if (gone) Mix_HaltChannel(it->second);
-        if (gone || !Mix_Playing(it->second)) {
+        if (gone) g_mix->HaltChannel(it->second);
+        if (gone || !g_mix->Playing(it->second)) {
             soundOfVoice_.erase(it->first);
             it = channels_.erase(it);
         } else {
@@ -235,14 +286,14 @@ void MixerAudioBackend::OnClipAdded(const AudioClip& clip) {
         }
         for (auto c = channels_.begin(); c != channels_.end();) {
             if (soundOfVoice_[c->first] == clip.name) {
-                Mix_HaltChannel(c->second);
+                g_mix->HaltChannel(c->second);
                 soundOfVoice_.erase(c->first);
                 c = channels_.erase(c);
             } else {
                 ++c;
             }
         }
-        if (it->second->chunk) Mix_FreeChunk(it->second->chunk);
+        if (it->second->chunk) g_mix->FreeChunk(it->second->chunk);
         it = sounds_.erase(it);
     }
 }

@@ -165,6 +165,166 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     std::vector<const btCollisionObject*> found;
 };
 
+// The closest hit of a sphere swept along a segment. Boxes, spheres and capsules (the
+// level's walls, most props, the walkers) are solved exactly in closed form in their own
+// frame: the sweep of the sphere is a ray against the shape grown by the radius; other
+// shapes go through Bullet one by one. A shape the sphere already touches at the start is
+// no hit.
+struct SweptSphere {
+    SweptSphere(btCollisionWorld& world, const btVector3& from, const btVector3& to, btScalar radius, QueryFilter f)
+        : world(world), from(from), to(to), radius(radius), filter(f) {}
+
+    void Test(const ColliderBody& b) {
+        if (!filter.Accept(b)) return;
+        const btCollisionObject* obj = b.body.get();
+        const btCollisionShape* shape = obj->getCollisionShape();
+        const btTransform& tr = obj->getWorldTransform();
+        switch (shape->getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE: Box(obj, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), tr); break;
+            case SPHERE_SHAPE_PROXYTYPE: Round(obj, tr, -1, 0, static_cast<const btSphereShape*>(shape)->getRadius()); break;
+            case CAPSULE_SHAPE_PROXYTYPE: {
+                auto* c = static_cast<const btCapsuleShape*>(shape);
+                Round(obj, tr, c->getUpAxis(), c->getHalfHeight(), c->getRadius());
+                break;
+            }
+            default: General(b.body.get(), shape, tr); break;
+        }
+    }
+
+    // The entry t (in 0..1 along the sweep) of the centre into the capsule of radius `r`
+    // around the segment of axis `k` (-1: a point) through `c`, half `half` long; 2 if none.
+    static btScalar EnterCapsule(const btVector3& o, const btVector3& d, const btVector3& c, int k, btScalar half,
+                                 btScalar r) {
+        btScalar best = 2;
+        auto sphere = [&](const btVector3& centre) {
+            btVector3 m = o - centre;
+            btScalar a = d.length2(), bb = m.dot(d), cc = m.length2() - r * r;
+            if (cc <= 0 || bb >= 0 || a <= 0) return;
+            btScalar disc = bb * bb - a * cc;
+            if (disc < 0) return;
+            btScalar t = (-bb - btSqrt(disc)) / a;
+            if (t > 0 && t < best) best = t;
+        };
+        if (k < 0) {
+            sphere(c);
+            return best;
+        }
+        int i = (k + 1) % 3, j = (k + 2) % 3;
+        // The side: a circle in the plane across the axis.
+        btScalar mi = o[i] - c[i], mj = o[j] - c[j];
+        btScalar a = d[i] * d[i] + d[j] * d[j], bb = mi * d[i] + mj * d[j], cc = mi * mi + mj * mj - r * r;
+        if (a > 0 && cc > 0 && bb < 0) {
+            btScalar disc = bb * bb - a * cc;
+            if (disc >= 0) {
+                btScalar t = (-bb - btSqrt(disc)) / a;
+                btScalar along = o[k] + d[k] * t - c[k];
+                if (t > 0 && along >= -half && along <= half) return t;  // the side is met before the caps
+            }
+        }
+        btVector3 end = c;
+        end[k] = c[k] - half;
+        sphere(end);
+        end[k] = c[k] + half;
+        sphere(end);
+        return best;
+    }
+
+    // A box of half extents `half`: the ray of the centre against the box grown by the
+    // radius, whose edges and corners are rounded (the slab test finds the entry; one
+    // outside the box on two axes is on an edge's capsule, on three at a corner's).
+    void Box(const btCollisionObject* obj, const btVector3& half, const btTransform& tr) {
+        btTransform inv = tr.inverse();
+        btVector3 o = inv(from), d = inv.getBasis() * (to - from);
+        btVector3 nearest = o;
+        nearest.setMax(-half);
+        nearest.setMin(half);
+        if ((o - nearest).length2() <= radius * radius) return;  // touching at the start
+        btScalar enter = 0, exit = closest;
+        for (int i = 0; i < 3; ++i) {
+            btScalar lo = -half[i] - radius, hi = half[i] + radius;
+            if (btFabs(d[i]) < SIMD_EPSILON) {
+                if (o[i] < lo || o[i] > hi) return;
+                continue;
+            }
+            btScalar t1 = (lo - o[i]) / d[i], t2 = (hi - o[i]) / d[i];
+            if (t1 > t2) std::swap(t1, t2);
+            enter = std::max(enter, t1);
+            exit = std::min(exit, t2);
+            if (enter > exit) return;
+        }
+        btVector3 p = o + d * enter;
+        int outside = 0, axes[3];
+        for (int i = 0; i < 3; ++i)
+            if (p[i] < -half[i] || p[i] > half[i]) axes[outside++] = i;
+        btScalar t = enter;
+        if (outside >= 2) {
+            // An edge (two axes out) or a corner (three): the capsules of the edges there.
+            btVector3 corner;
+            for (int i = 0; i < 3; ++i) corner[i] = p[i] < 0 ? -half[i] : half[i];
+            t = 2;
+            for (int e = 0; e < 3; ++e) {
+                int k = outside == 3 ? e : 3 - axes[0] - axes[1];  // the edge's own axis
+                if (outside == 2 && e > 0) break;
+                btVector3 c = corner;
+                c[k] = 0;
+                t = std::min(t, EnterCapsule(o, d, c, k, half[k], radius));
+            }
+        }
+        if (!(t > 0) || t >= closest) return;
+        btVector3 centre = o + d * t, onBox = centre;
+        onBox.setMax(-half);
+        onBox.setMin(half);
+        Record(obj, t, tr(onBox), tr.getBasis() * (centre - onBox));
+    }
+
+    // A sphere (axis -1) or a capsule along axis `k` of the body's frame.
+    void Round(const btCollisionObject* obj, const btTransform& tr, int k, btScalar half, btScalar r) {
+        btTransform inv = tr.inverse();
+        btVector3 o = inv(from), d = inv.getBasis() * (to - from);
+        btVector3 onAxis(0, 0, 0);
+        if (k >= 0) onAxis[k] = btClamped(o[k], -half, half);
+        btScalar reach = r + radius;
+        if ((o - onAxis).length2() <= reach * reach) return;  // touching at the start
+        btScalar t = EnterCapsule(o, d, btVector3(0, 0, 0), k, half, reach);
+        if (!(t > 0) || t >= closest) return;
+        btVector3 centre = o + d * t, axisPoint(0, 0, 0);
+        if (k >= 0) axisPoint[k] = btClamped(centre[k], -half, half);
+        btVector3 n = (centre - axisPoint).normalized();
+        Record(obj, t, tr(axisPoint + n * r), tr.getBasis() * n);
+    }
+
+    void General(btCollisionObject* obj, const btCollisionShape* shape, const btTransform& tr) {
+        btSphereShape sphere(radius);
+        btCollisionObject probe;
+        probe.setCollisionShape(&sphere);
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), from));
+        Overlaps touching(&probe, filter);
+        world.contactPairTest(&probe, obj, touching);
+        if (!touching.found.empty()) return;  // touching at the start
+        btCollisionWorld::ClosestConvexResultCallback single(from, to);
+        single.m_closestHitFraction = closest;
+        btCollisionWorld::objectQuerySingle(&sphere, btTransform(btQuaternion::getIdentity(), from),
+                                            btTransform(btQuaternion::getIdentity(), to), obj, shape, tr, single, 0);
+        if (single.hasHit() && single.m_closestHitFraction < closest)
+            Record(obj, single.m_closestHitFraction, single.m_hitPointWorld, single.m_hitNormalWorld);
+    }
+
+    void Record(const btCollisionObject* obj, btScalar t, const btVector3& p, const btVector3& n) {
+        closest = t;
+        hitObject = obj;
+        point = p;
+        normal = n;
+    }
+
+    btCollisionWorld& world;
+    btVector3 from, to;
+    btScalar radius;
+    QueryFilter filter;
+    btScalar closest = 1;
+    const btCollisionObject* hitObject = nullptr;
+    btVector3 point{0, 0, 0}, normal{0, 0, 0};
+};
+
 std::vector<const btCollisionObject*> overlapping(btCollisionWorld& world, const glm::vec3& center, float radius,
                                                   QueryFilter filter) {
     btSphereShape sphere(std::max(radius, 1e-4f));
@@ -258,18 +418,21 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
     glm::vec3 dir;
     if (!segment(direction, maxDistance, dir)) return false;
     impl_->EnsureSynced();
-    QueryFilter filter = filterFor(layerMask, triggers);
-    // Colliders the sphere already touches at the start are not hits.
-    auto atStart = overlapping(impl_->world, origin, radius, filter);
-    filter.excluded = &atStart;
-    btSphereShape sphere(radius);
-    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-    btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * maxDistance));
-    ClosestSweep cb(from.getOrigin(), to.getOrigin(), filter);
-    impl_->world.convexSweepTest(&sphere, from, to, cb);
-    if (!cb.hasHit()) return false;
-    fill(hit, cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld,
-         cb.m_closestHitFraction * maxDistance);
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
+    SweptSphere cb(impl_->world, from, to, radius, filterFor(layerMask, triggers));
+    btVector3 delta = to - from;
+    // As for rays: the level's tree front to back (its boxes grown by the radius), then the
+    // few moving bodies by their bounds.
+    impl_->staticTree.Walk(from, delta, cb.closest, [&](const ColliderBody* b) {
+        if (b->mode == BodyMode::Static) cb.Test(*b);
+    }, radius);
+    btVector3 inv = StaticBvh::Inverse(delta), pad(radius, radius, radius);
+    for (const ColliderBody* b : impl_->moving) {
+        const btBroadphaseProxy* p = b->body->getBroadphaseHandle();
+        if (StaticBvh::Crosses(p->m_aabbMin - pad, p->m_aabbMax + pad, from, inv, cb.closest)) cb.Test(*b);
+    }
+    if (!cb.hitObject) return false;
+    fill(hit, cb.hitObject, cb.point, cb.normal, cb.closest * maxDistance);
     return true;
 }
 

@@ -21,14 +21,17 @@ public:
         return inv;
     }
 
-    // Visits the bodies whose bounds the segment from + t * delta (t in 0..tmax) crosses,
-    // nearest boxes first. `visit(body)` may lower tmax to cut the walk short.
+    // Visits the bodies whose bounds, grown by `pad` (a swept sphere's radius), the segment
+    // from + t * delta (t in 0..tmax) crosses, nearest boxes first. `visit(body)` may lower
+    // tmax to cut the walk short.
     template <class Visit>
-    void Walk(const btVector3& from, const btVector3& delta, const btScalar& tmax, Visit&& visit) const {
+    void Walk(const btVector3& from, const btVector3& delta, const btScalar& tmax, Visit&& visit,
+              btScalar pad = 0) const {
         if (nodes_.empty()) return;
         btVector3 inv = Inverse(delta);
+        const btVector3 grow(pad, pad, pad);
         btScalar t;
-        if (!Enter(nodes_[0], from, inv, tmax, t)) return;
+        if (!Enter(nodes_[0], grow, from, inv, tmax, t)) return;
         // Each entry remembers where the segment enters its box, so a node whose entry lies
         // beyond a hit found meanwhile is dropped without another test.
         struct Entry {
@@ -49,8 +52,8 @@ public:
             // Children: the one the segment enters first goes on top.
             int nearChild = n.self + 1, farChild = n.right;
             btScalar tNear, tFar;
-            bool hitNear = Enter(nodes_[nearChild], from, inv, tmax, tNear);
-            bool hitFar = Enter(nodes_[farChild], from, inv, tmax, tFar);
+            bool hitNear = Enter(nodes_[nearChild], grow, from, inv, tmax, tNear);
+            bool hitFar = Enter(nodes_[farChild], grow, from, inv, tmax, tFar);
             if (hitNear && hitFar && tFar < tNear) {
                 std::swap(nearChild, farChild);
                 std::swap(tNear, tFar);
@@ -117,11 +120,12 @@ public:
 
 private:
     // Like Crosses, with where the segment enters the node's box.
-    static bool Enter(const Node& n, const btVector3& from, const btVector3& inv, btScalar tmax, btScalar& t0) {
+    static bool Enter(const Node& n, const btVector3& grow, const btVector3& from, const btVector3& inv,
+                      btScalar tmax, btScalar& t0) {
         btScalar t1 = tmax;
         t0 = 0;
         for (int i = 0; i < 3; ++i) {
-            btScalar a = (n.min[i] - from[i]) * inv[i], b = (n.max[i] - from[i]) * inv[i];
+            btScalar a = (n.min[i] - grow[i] - from[i]) * inv[i], b = (n.max[i] + grow[i] - from[i]) * inv[i];
             if (a > b) std::swap(a, b);
             t0 = a > t0 ? a : t0;
             t1 = b < t1 ? b : t1;

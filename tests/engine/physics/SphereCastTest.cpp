@@ -1,3 +1,4 @@
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -66,6 +67,46 @@ TEST_F(SphereCastTest, SphereCastGrazesWhatARayMisses) {
     EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.4f, {0, 0, 1}, 5, LayerMask::Everything(), hit));
     ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 5, LayerMask::Everything(), hit));
     EXPECT_NEAR(hit.point.x, 0.45f, 2e-2f);
+}
+
+// Where a swept sphere first touches a box's edge or corner, a capsule and a sphere: the
+// grown box has rounded edges, so a sweep past a corner meets it later than its face plane.
+TEST_F(SphereCastTest, SweepsMeetEdgesCornersCapsulesAndSpheresWhereTheyAre) {
+    struct Case {
+        const char* what;
+        glm::vec3 origin;
+        float radius;
+        bool hit;
+        float distance;
+        glm::vec3 point;
+    };
+    const Case cases[] = {
+        {"face", {0.2f, 0.1f, 0}, 0.5f, true, 2.0f, {0.2f, 0.1f, 2.5f}},
+        {"edge", {0.8f, 0, 0}, 0.5f, true, 2.1f, {0.5f, 0, 2.5f}},
+        {"corner", {0.8f, 0.8f, 0}, 0.5f, true, 2.2354f, {0.5f, 0.5f, 2.5f}},
+        {"past the corner", {0.9f, 0.9f, 0}, 0.5f, false, 0, {}},
+        {"capsule", {4, 0.9f, 0}, 0.1f, true, 2.55f, {4, 0.9f, 2.65f}},
+        {"capsule's cap", {4, 1.7f, 0}, 0.1f, true, 2.6258f, {4, 1.6444f, 2.7090f}},
+        {"sphere", {-4, 0, 0}, 0.1f, true, 2.4f, {-4, 0, 2.5f}},
+    };
+    LoadScene([](Scene& s) {
+        MakeBox(s, "box", {0, 0, 3}, {1, 1, 1});
+        GameObject& walker = s.CreateObject("capsule");
+        walker.transform.localPosition = {4, 0, 3};
+        walker.AddComponent<CapsuleCollider>(0.35f, 1.8f, glm::vec3(0, 0.9f, 0));
+        GameObject& ball = s.CreateObject("sphere");
+        ball.transform.localPosition = {-4, 0, 3};
+        ball.AddComponent<SphereCollider>(0.5f);
+    });
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        bool got = Physics::SphereCast(c.origin, c.radius, {0, 0, 1}, 6, LayerMask::Everything(), hit);
+        ASSERT_EQ(got, c.hit) << c.what;
+        if (!got) continue;
+        EXPECT_NEAR(hit.distance, c.distance, 2e-3f) << c.what;
+        EXPECT_NEAR(glm::distance(hit.point, c.point), 0.0f, 2e-3f) << c.what;
+        EXPECT_LT(hit.normal.z, 0.0f) << c.what << ": the normal faces the sweep";
+    }
 }
 
 TEST_F(SphereCastTest, OverlapSphereFindsTouchingCollidersOnTheMask) {
