@@ -135,12 +135,26 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
         return;
     }
     // Behind a door that stops the monster it waits a while: the monster may still stand
-    // in the doorway, where a door opened again no longer stops it.
-    if (refuge_ && flightGoal_ && Horizontal(view.feet, *flightGoal_) < 1.5f && now - monsterSeenAt_ < tuning_.hideFor) {
-        activity_ = "hide";
-        return;
+    // in the doorway, where a door opened again no longer stops it. Chased back into the
+    // same refuge each time it stepped out, it waits longer each time: the monster is
+    // searching just outside, and only leaves the floor given time.
+    if (refuge_ && flightGoal_ && Horizontal(view.feet, *flightGoal_) < 1.5f) {
+        const bool again = refugeLeft_ && Horizontal(*refugeLeft_, *flightGoal_) < 1.5f &&
+                           now - refugeLeftAt_ < tuning_.returnWithin;
+        const float wait = tuning_.hideFor * static_cast<float>(1 + (again ? std::min(refugeReturns_, 4) : 0));
+        if (now - monsterSeenAt_ < wait) {
+            activity_ = "hide";
+            return;
+        }
     }
     if (fleeing_) {
+        if (refuge_ && flightGoal_) {
+            const bool again = refugeLeft_ && Horizontal(*refugeLeft_, *flightGoal_) < 1.5f &&
+                               now - refugeLeftAt_ < tuning_.returnWithin;
+            refugeReturns_ = again ? refugeReturns_ + 1 : 1;
+            refugeLeft_ = flightGoal_;
+            refugeLeftAt_ = now;
+        }
         // Safe again: back to the bags by a fresh route.
         fleeing_ = false;
         flightGoal_.reset();

@@ -46,7 +46,8 @@ public:
         float sightInterval = 0.1f;    // seconds between two looks around
         float fleeDistance = 11.0f;    // runs from a monster seen closer than this
         float forgetAfter = 3.0f;      // seconds a monster out of sight is still fled from
-        float hideFor = 12.0f;         // seconds it stays behind a refuge's door after the last sighting
+        float hideFor = 12.0f;         // seconds it stays behind a refuge's door after the last sighting ...
+        float returnWithin = 120.0f;   // ... and that again for each time it was chased back within this
         float rememberFor = 25.0f;     // seconds its last place still steers the choice of bags
         float retryAfter = 20.0f;      // seconds before given-up bags are tried again
         float viewInterval = 20.0f;    // seconds between two looks through the monster's eyes
@@ -114,6 +115,9 @@ private:
     bool fleeing_ = false;
     std::optional<glm::vec3> flightGoal_;  // where the flight runs to
     bool refuge_ = false;                   // ... behind a door the monster stops at
+    std::optional<glm::vec3> refugeLeft_;   // the refuge it last came out of, when, and how
+    float refugeLeftAt_ = -1e9f;            // often in a row it had to run back there
+    int refugeReturns_ = 0;
     static constexpr float kKeepGoal = 12.0f;
     // Seconds before a choice that came to nothing is made again.
     static constexpr float kLookAgain = 0.25f;
