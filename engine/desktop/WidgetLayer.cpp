@@ -87,6 +87,12 @@ void WidgetLayer::ClearPointer() {
 void WidgetLayer::Draw(const Scene* scene, bool crosshair, const std::string& overlay) {
     if (!started_) return;
     ImGui_ImplOpenGL3_NewFrame();
+    if (!fontPixelsFreed_) {
+        // The font atlas is on the GPU now: its two CPU copies (alpha and RGBA, several
+        // megabytes for six sizes) are not needed again.
+        ImGui::GetIO().Fonts->ClearTexData();
+        fontPixelsFreed_ = true;
+    }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     if (scene) {

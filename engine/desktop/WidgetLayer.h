@@ -48,6 +48,7 @@ private:
     glm::vec2 lastPointer_{-1.0f};
     float width_ = 1, height_ = 1;
     bool started_ = false;
+    bool fontPixelsFreed_ = false;
 };
 
 }  // namespace ocels
