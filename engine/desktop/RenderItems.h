@@ -3,8 +3,8 @@
 // character figure as a draw item in world space (with the lights that reach it), and
 // the scene's lights. The level's own walls and floors come as one item per room and
 // material (pieces of one buffer), so each can be culled and lit on its own.
-#include "engine/desktop/CharacterPoser.h"
 #include "engine/desktop/GpuMeshes.h"
+#include "engine/render/FigureRegistry.h"
 
 #include <glm/glm.hpp>
 
@@ -78,8 +78,8 @@ class RenderItems {
 public:
     static constexpr int kLantern = -2;
 
-    // Gathers the scene for this frame.
-    void Collect(Scene& scene, GpuMeshes& meshes, CharacterPoser& poser, float time, float dt, uint64_t frame);
+    // Gathers the scene for this frame; without a figure drawer, figures are left out.
+    void Collect(Scene& scene, GpuMeshes& meshes, FigureDrawer* figures, float time, float dt, uint64_t frame);
 
     const std::vector<DrawItem>& items() const { return items_; }
     const std::vector<LightData>& lights() const { return lights_; }
@@ -93,7 +93,7 @@ private:
     void CollectLights(Scene& scene);
     void CollectLook(Scene& scene);
     void ChooseLights(DrawItem& item) const;
-    void AddFigures(Scene& scene, GpuMeshes& meshes, CharacterPoser& poser, float time, float dt, uint64_t frame);
+    void AddFigures(Scene& scene, GpuMeshes& meshes, FigureDrawer& figures, float time, float dt, uint64_t frame);
 
     std::vector<DrawItem> items_;
     std::vector<LightData> lights_;
@@ -102,7 +102,7 @@ private:
     const VisibilityCells* cells_ = nullptr;
     uint64_t cellsRevision_ = 0;
     std::unordered_set<const Mesh*> worldMeshes_;  // split by cells
-    std::vector<RigDraw> rigScratch_;
+    std::vector<FigurePart> rigScratch_;
 };
 
 }  // namespace ocels

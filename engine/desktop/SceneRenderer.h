@@ -7,7 +7,6 @@
 // lights a surface, so software GL keeps up. In a level with rooms (VisibilityCells) a
 // view draws only the rooms its openings show, and in them only what those openings frame:
 // software GL pays for every hidden pixel it rasterises.
-#include "engine/desktop/CharacterPoser.h"
 #include "engine/desktop/GlProgram.h"
 #include "engine/desktop/GpuMeshes.h"
 #include "engine/desktop/GpuTextures.h"
@@ -91,7 +90,7 @@ private:
     GlProgram unlit_, outline_, monster_, xray_, overlay_, particle_;
     GpuMeshes meshes_;
     GpuTextures textures_;
-    CharacterPoser poser_;
+    std::unique_ptr<FigureDrawer> figures_;  // made on the first frame, after the game registered its own
     RenderItems frame_;
     unsigned quadVao_ = 0, quadVbo_ = 0, particleVao_ = 0, particleVbo_ = 0;
     std::vector<float> particleScratch_;
