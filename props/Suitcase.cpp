@@ -1,14 +1,14 @@
 #include "props/Suitcase.h"
 
-#include "props/PropSeams.h"
+#include "menus/JournalData.h"
 #include "rules/Messages.h"
 
 namespace ocels {
 
 void Suitcase::Clicked() {
-    if (!PropSeams::JournalIsUnlocked(suitcase)) {
-        MessageBus::Post(Messages::FEEDBACK_LABEL, PropSeams::JournalShortText(suitcase));
-        PropSeams::JournalUnlock(suitcase);
+    if (const JournalData* entry = JournalData::Named(suitcase); entry && !entry->IsUnlocked()) {
+        MessageBus::Post(Messages::FEEDBACK_LABEL, entry->GetShortText());
+        entry->Unlock();
     }
     Cupboard::Clicked();
 }

@@ -6,6 +6,7 @@
 #include "game/Quit.h"
 #include "game/GameSeams.h"
 #include "game/Restart.h"
+#include "menus/GDPRConsent.h"
 #include "tests/game/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +59,7 @@ TEST_F(QuitAndRestartTest, RestartRelaunchesOrSaysWhyNot) {
 }
 
 TEST_F(QuitAndRestartTest, TheFirstRunMenuShowsOnceAfterTheHandOver) {
-    bool handedOver = true;
-    GameSeams::takeFirstRunHandOver = [&] { return std::exchange(handedOver, false); };
+    GDPRConsent::Onceupdate = true;  // the consent screen handed a new player over
     LoadScene([](Scene& s) {
         Restart& r = s.CreateObject("Restart").AddComponent<Restart>();
         r.menu = &s.CreateObject("FirstRunMenu");

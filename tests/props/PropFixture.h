@@ -20,7 +20,6 @@
 #include "props/Interactable.h"
 #include "props/InteractionManager.h"
 #include "props/PropKinds.h"
-#include "props/PropSeams.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 #include "tests/support/EngineFixture.h"

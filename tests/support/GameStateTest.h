@@ -11,7 +11,8 @@
 #include "game/GameSeams.h"
 #include "game/Score.h"
 #include "props/Interactable.h"
-#include "props/PropSeams.h"
+#include "menus/GamePause.h"
+#include "menus/GDPRConsent.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
 
@@ -25,7 +26,8 @@ inline void ResetProcessState() {
     Interactable::isAnyActive = false;
     Score::ffenemy = 0;
     GameSeams::Reset();
-    PropSeams::Reset();
+    GamePause::Reset();
+    GDPRConsent::Onceupdate = false;
     RewardSeams::Reset();
     Audio::Reset();
     Input::Reset();
