@@ -27,6 +27,7 @@ int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
     d.fullscreen = o.fullscreen;
     d.vsync = o.vsync;
     d.frameCap = o.frameCap;
+    d.renderScale = o.renderScale;
     d.screenshotPath = o.screenshot;
     // A scripted or counted run is a reproducible one: fixed frame times, and focus changes
     // of a virtual screen do not pause it.

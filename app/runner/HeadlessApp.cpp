@@ -88,6 +88,8 @@ bool ParseCommandLine(int argc, char** argv, RunOptions& o, int& exitCode, std::
     app.add_flag("!--no-vsync", o.vsync, "Do not wait for the display's refresh");
     app.add_option("--frame-cap", o.frameCap, "Most frames per second (0: no cap)")
         ->check(WholeNumber("--frame-cap", 1000));
+    app.add_option("--render-scale", o.renderScale, "3D picture size against the window, stretched over it (0.5 to 1)")
+        ->check(CLI::Range(0.5f, 1.0f));
     app.add_option("--screenshot", o.screenshot, "After the frames, write what the player sees to this PNG");
     std::string steps;
     for (auto& [verb, entry] : ScenarioSteps::All()) steps += "\n  " + entry.usage;

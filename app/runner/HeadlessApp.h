@@ -32,6 +32,7 @@ struct RunOptions {
     bool fullscreen = false;
     bool vsync = true;
     int frameCap = 0;
+    float renderScale = 1.0f;
     std::string screenshot;
 };
 

@@ -99,9 +99,8 @@ bool DesktopSession::Impl::Open() {
             mixer_ = true;
         }
     }
-    float scale = options_.renderScale;
-    if (scale <= 0.0f) scale = window_.softwareGl() ? 0.75f : 1.0f;
-    renderer_.SetRenderScale(scale);
+    // The whole picture by default, software GL too: a smaller one is the player's choice.
+    renderer_.SetRenderScale(options_.renderScale > 0.0f ? options_.renderScale : 1.0f);
     stats_ = options_.stats;
     freq_ = double(SDL_GetPerformanceFrequency());
     last_ = SDL_GetPerformanceCounter();
@@ -238,8 +237,8 @@ std::string DesktopSession::Impl::StatsText() const {
                   window_.drawableWidth(), window_.drawableHeight());
     std::string text = line;
     const auto& rs = renderer_.stats();
-    std::snprintf(line, sizeof line, "\n%d cameras  %d draws  %d triangles  scale %.2f", rs.cameras, rs.draws,
-                  rs.triangles, renderer_.renderScale());
+    std::snprintf(line, sizeof line, "\n%d cameras  %d draws  %d triangles  %d culled  scale %.2f", rs.cameras,
+                  rs.draws, rs.triangles, rs.culled, renderer_.renderScale());
     text += line;
     if (Scene* scene = engine_.activeScene()) {
         auto profile = scene->Profile();

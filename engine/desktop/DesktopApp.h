@@ -32,8 +32,8 @@ struct DesktopOptions {
     int frames = 0;                    // stop after this many frames; 0: run until quit
     std::string screenshotPath;        // PNG of the last frame, written before exiting
     float fixedDeltaTime = 0.0f;       // > 0: every frame advances by this (reproducible runs)
-    float renderScale = 0.0f;          // 3D picture size against the window (0.5..1); 0: 1, or
-                                       // 0.75 on software GL, which pays for every pixel
+    float renderScale = 1.0f;          // 3D picture size against the window (0.5..1), stretched
+                                       // over it; below 1 trades sharpness for speed
     bool followFocus = true;           // false: ignore focus changes (scripted runs under Xvfb)
     bool audio = true;                 // false: no sound device is opened
     bool stats = false;                // frame-time overlay at start (F3 toggles)

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "engine/render/VisibilityCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,13 @@ void Bound(DrawItem& item) {
     const Mesh::Bounds& b = item.mesh->bounds;
     item.center = glm::vec3(item.model * glm::vec4(b.center, 1.0f));
     item.radius = glm::length(b.extents) * MaxScale(item.model);
+    item.indexCount = item.mesh->indexCount;
+}
+
+// A thing stands in the cell that holds all of it; one across a wall or a doorway, in
+// none, is drawn from anywhere.
+void PlaceInCell(DrawItem& item, const VisibilityCells* cells) {
+    item.cell = cells ? cells->CellHolding(item.center, item.radius) : -1;
 }
 
 // What a material's shader name means to this renderer.
@@ -137,13 +145,23 @@ void RenderItems::Collect(Scene& scene, GpuMeshes& meshes, FigureDrawer* figures
     // A level with no lamps of its own (its light was meant to be baked) would be flat
     // ambient: each camera then carries a faint light, as if the player held a candle.
     look_.lantern = lights_.empty();
+    cells_ = scene.FindSystem<VisibilityCells>();
+    if (cells_ && cells_->revision() != cellsRevision_) {
+        worldMeshes_.clear();
+        for (const auto& m : cells_->worldMeshes) worldMeshes_.insert(m.get());
+        cellsRevision_ = cells_->revision();
+    } else if (!cells_) {
+        worldMeshes_.clear();
+        cellsRevision_ = 0;
+    }
     for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
         // A figure is drawn in place of its object's own mesh (a capsule stand-in).
         if (!r->enabled() || r->gameObject().GetComponent<CharacterModel>()) continue;
         MeshFilter* f = r->filter();
         if (!f || !f->mesh) continue;
         DrawItem item;
-        item.mesh = meshes.Get(f->mesh);
+        bool world = worldMeshes_.count(f->mesh.get()) > 0;
+        item.mesh = meshes.Get(f->mesh, world ? cells_ : nullptr);
         if (!item.mesh) continue;
         item.model = r->transform().localToWorld();
         item.layer = r->gameObject().layer;
@@ -151,8 +169,24 @@ void RenderItems::Collect(Scene& scene, GpuMeshes& meshes, FigureDrawer* figures
         if (const Material* m = r->sharedMaterial()) ApplyMaterial(item, *m, look_);
         if (item.color.w <= 0.001f) continue;
         Bound(item);
-        ChooseLights(item);
-        items_.push_back(std::move(item));
+        if (item.mesh->pieces.empty()) {
+            PlaceInCell(item, cells_);
+            ChooseLights(item);
+            items_.push_back(std::move(item));
+            continue;
+        }
+        // The level's own walls and floors, room by room: each piece culled and lit on
+        // its own.
+        for (const GpuMeshPiece& piece : item.mesh->pieces) {
+            DrawItem part = item;
+            part.firstIndex = piece.firstIndex;
+            part.indexCount = piece.indexCount;
+            part.cell = piece.cell;
+            part.center = glm::vec3(item.model * glm::vec4(piece.center, 1.0f));
+            part.radius = piece.radius * MaxScale(item.model);
+            ChooseLights(part);
+            items_.push_back(std::move(part));
+        }
     }
     if (figures) AddFigures(scene, meshes, *figures, time, dt, frame);
 }
@@ -185,6 +219,7 @@ void RenderItems::AddFigures(Scene& scene, GpuMeshes& meshes, FigureDrawer& figu
             item.owner = &figure->gameObject();
             item.figure = true;
             Bound(item);
+            PlaceInCell(item, cells_);
             items_.push_back(std::move(item));
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What a frame draws, gathered once for all cameras: every visible mesh renderer and
 // character figure as a draw item in world space (with the lights that reach it), and
-// the scene's lights.
+// the scene's lights. The level's own walls and floors come as one item per room and
+// material (pieces of one buffer), so each can be culled and lit on its own.
 #include "engine/desktop/GpuMeshes.h"
 #include "engine/render/FigureRegistry.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace ocels {
@@ -17,6 +19,7 @@ namespace ocels {
 class GameObject;
 class Material;
 class Scene;
+class VisibilityCells;
 
 // How a surface is shaded.
 enum class SurfaceStyle { Lit, Unlit };
@@ -31,6 +34,9 @@ struct LightData {
 
 struct DrawItem {
     const GpuMesh* mesh = nullptr;
+    int firstIndex = 0;                   // the run of the mesh's indices drawn
+    int indexCount = 0;
+    int cell = -1;                        // the visibility cell it lies in; -1: seen from anywhere
     glm::mat4 model{1.0f};
     glm::vec3 center{0.0f};     // bounding sphere in world space
     float radius = 0.0f;
@@ -78,6 +84,8 @@ public:
     const std::vector<DrawItem>& items() const { return items_; }
     const std::vector<LightData>& lights() const { return lights_; }
     const FrameLook& look() const { return look_; }
+    // The scene's rooms and openings, or null.
+    const VisibilityCells* cells() const { return cells_; }
     // The lightmap textures of the active set, by lightmap index.
     const std::vector<std::string>& lightmaps() const { return lightmaps_; }
 
@@ -91,6 +99,9 @@ private:
     std::vector<LightData> lights_;
     std::vector<std::string> lightmaps_;
     FrameLook look_;
+    const VisibilityCells* cells_ = nullptr;
+    uint64_t cellsRevision_ = 0;
+    std::unordered_set<const Mesh*> worldMeshes_;  // split by cells
     std::vector<FigurePart> rigScratch_;
 };
 

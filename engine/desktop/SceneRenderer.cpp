@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/VisibilityCells.h"
 
 #include <GL/glew.h>
 
@@ -223,14 +224,26 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& cam, unsigned screenFbo, in
         v.lantern.direction = {0, 0, 0, -2.0f};
     }
     Frustum frustum(v.viewProj);
+    // The bags' X-ray shows them through walls: it sees every room.
+    if (v.look == Look::XRay) seen_.clear();
+    else SeeCells(v);
     opaque_.clear();
     transparent_.clear();
     outlined_.clear();
     for (const DrawItem& item : frame_.items()) {
         if (!cam.DrawsLayer(item.layer)) continue;
+        // Behind walls: in a room the view does not reach, or outside the openings it
+        // is seen through.
+        if (item.cell >= 0 && item.cell < int(seen_.size()) && !SeenThroughOpenings(v, item)) {
+            ++stats_.culled;
+            continue;
+        }
         // A first-person camera sits inside its own body.
         if (item.owner && cam.transform().IsChildOf(item.owner->transform)) continue;
-        if (!frustum.Sees(item.center, item.radius)) continue;
+        if (!frustum.Sees(item.center, item.radius)) {
+            ++stats_.culled;
+            continue;
+        }
         if (v.look == Look::XRay || item.transparent)
             transparent_.push_back(&item);
         else
@@ -252,6 +265,27 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& cam, unsigned screenFbo, in
     DrawParticles(scene, v);
     DrawOverlays(cam);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::DrawMesh(const DrawItem& item) {
+    glBindVertexArray(item.mesh->vao);
+    glDrawElements(GL_TRIANGLES, item.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(item.firstIndex) * sizeof(uint32_t)));
+}
+
+bool SceneRenderer::SeenThroughOpenings(const View& v, const DrawItem& item) const {
+    const glm::vec4& shown = seen_[size_t(item.cell)];
+    if (shown.x >= shown.z) return false;
+    glm::vec3 r(item.radius);
+    glm::vec4 rect;
+    return VisibilityCells::ScreenRect(v.viewProj, item.center - r, item.center + r, rect) &&
+           VisibilityCells::Overlap(rect, shown);
+}
+
+void SceneRenderer::SeeCells(const View& v) {
+    const VisibilityCells* cells = frame_.cells();
+    if (cells) cells->See(v.viewProj, v.position, seen_);
+    else seen_.clear();
 }
 
 GlProgram& SceneRenderer::ProgramFor(const DrawItem& item, Look look) {
@@ -348,10 +382,9 @@ void SceneRenderer::DrawItems(const View& v, std::vector<const DrawItem*>& list,
             current = &p;
         }
         SetItemUniforms(p, *item, v);
-        glBindVertexArray(item->mesh->vao);
-        glDrawElements(GL_TRIANGLES, item->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        DrawMesh(*item);
         ++stats_.draws;
-        stats_.triangles += item->mesh->indexCount / 3;
+        stats_.triangles += item->indexCount / 3;
     }
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -368,8 +401,7 @@ void SceneRenderer::DepthPrepass(const View& v, const std::vector<const DrawItem
     outline_.Set("uOutline", 0.0f);
     for (const DrawItem* item : list) {
         outline_.Set("uModel", item->model);
-        glBindVertexArray(item->mesh->vao);
-        glDrawElements(GL_TRIANGLES, item->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        DrawMesh(*item);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -384,8 +416,7 @@ void SceneRenderer::DrawOutlines(const View& v, const std::vector<const DrawItem
         SetItemUniforms(outline_, *item, v);
         outline_.Set("uOutline", item->outlineWidth);
         outline_.Set("uOutlineColor", item->outlineColor);
-        glBindVertexArray(item->mesh->vao);
-        glDrawElements(GL_TRIANGLES, item->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        DrawMesh(*item);
         ++stats_.draws;
     }
     glCullFace(GL_BACK);

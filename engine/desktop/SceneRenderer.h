@@ -4,7 +4,9 @@
 // viewport, culling mask, clear flags and replacement look; opaque surfaces front to back,
 // highlight outlines, see-through surfaces back to front, particles, then the full-screen
 // overlays (fades) of the camera's object. Simple forward shading with at most four
-// lights a surface, so software GL keeps up.
+// lights a surface, so software GL keeps up. In a level with rooms (VisibilityCells) a
+// view draws only the rooms its openings show, and in them only what those openings frame:
+// software GL pays for every hidden pixel it rasterises.
 #include "engine/desktop/GlProgram.h"
 #include "engine/desktop/GpuMeshes.h"
 #include "engine/desktop/GpuTextures.h"
@@ -28,6 +30,7 @@ public:
         int cameras = 0;
         int draws = 0;
         int triangles = 0;
+        int culled = 0;   // items left out: behind walls or outside the view
     };
 
     SceneRenderer();
@@ -66,6 +69,11 @@ private:
     void DrawCamera(Scene& scene, Camera& camera, unsigned screenFbo, int width, int height);
     // The scaled picture's framebuffer, made for `width` x `height` (its size is kept).
     unsigned ScaledTarget(int width, int height);
+    // What the view sees of each cell, into seen_ (empty: the scene has none, or every
+    // cell counts as seen).
+    void SeeCells(const View& view);
+    bool SeenThroughOpenings(const View& view, const DrawItem& item) const;
+    void DrawMesh(const DrawItem& item);
     void DrawItems(const View& view, std::vector<const DrawItem*>& list, bool transparent);
     void DepthPrepass(const View& view, const std::vector<const DrawItem*>& list);
     void DrawOutlines(const View& view, const std::vector<const DrawItem*>& list);
@@ -87,6 +95,7 @@ private:
     unsigned quadVao_ = 0, quadVbo_ = 0, particleVao_ = 0, particleVbo_ = 0;
     std::vector<float> particleScratch_;
     std::vector<const DrawItem*> opaque_, transparent_, outlined_;
+    std::vector<glm::vec4> seen_;  // by cell: the part of the screen it shows
     Stats stats_;
     float renderScale_ = 1.0f;
     std::shared_ptr<RenderTexture> scaled_;

@@ -1,8 +1,10 @@
 #include "engine/desktop/WidgetLayer.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
+#include <GL/glew.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -32,6 +34,11 @@ bool WidgetLayer::Init(SDL_Window* window, void* glContext) {
 
 void WidgetLayer::Shutdown() {
     if (!started_) return;
+    if (fontTexture_) {
+        // Ours, not the backend's: it would delete a name the GL may have given again.
+        glDeleteTextures(1, &fontTexture_);
+        fontTexture_ = 0;
+    }
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -84,9 +91,41 @@ void WidgetLayer::ClearPointer() {
     lastPointer_ = {-1.0f, -1.0f};
 }
 
+void WidgetLayer::ShrinkFontTexture() {
+    // The backend made the font atlas an RGBA texture of white with coverage in alpha: four
+    // bytes a texel where one says it all (a software GL keeps every texture in memory).
+    // One channel, read back as white with that alpha, looks the same.
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    unsigned char* alpha = nullptr;
+    int w = 0, h = 0;
+    atlas.GetTexDataAsAlpha8(&alpha, &w, &h);
+    if (alpha && w > 0 && h > 0) {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+        const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        GLuint old = GLuint(reinterpret_cast<intptr_t>(atlas.TexID));
+        if (old) glDeleteTextures(1, &old);
+        atlas.SetTexID(reinterpret_cast<ImTextureID>(intptr_t(texture)));
+        fontTexture_ = texture;
+        Log::Info("font atlas " + std::to_string(w) + "x" + std::to_string(h) + ", one byte a texel");
+    }
+    // Its two CPU copies (alpha and RGBA) are not needed again.
+    atlas.ClearTexData();
+}
+
 void WidgetLayer::Draw(const Scene* scene, bool crosshair, const std::string& overlay) {
     if (!started_) return;
     ImGui_ImplOpenGL3_NewFrame();
+    if (!fontPixelsFreed_) {
+        fontPixelsFreed_ = true;
+        ShrinkFontTexture();
+    }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     if (scene) {

@@ -40,6 +40,8 @@ public:
     const WidgetLayout& layout() const { return input_.layout(); }
 
 private:
+    // Puts the font atlas in a one-channel texture and frees its CPU copies.
+    void ShrinkFontTexture();
     UiFonts fonts_;
     WidgetPointerState pointer_;
     WidgetInput input_{pointer_};
@@ -48,6 +50,8 @@ private:
     glm::vec2 lastPointer_{-1.0f};
     float width_ = 1, height_ = 1;
     bool started_ = false;
+    bool fontPixelsFreed_ = false;
+    unsigned fontTexture_ = 0;  // the atlas in one channel, in place of the backend's
 };
 
 }  // namespace ocels

@@ -1,5 +1,6 @@
 #include "engine/level/LevelBuilder.h"
 
+#include "engine/level/LevelCells.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/level/LevelGeometry.h"
@@ -17,6 +18,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRegistry.h"
+#include "engine/render/VisibilityCells.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -79,6 +81,7 @@ public:
 
         GameObject& root = scene_.CreateObject("Level " + d_.name);
         geo_.Finish(scene_, root.transform, materials_);
+        Cells(root.transform);
         rep_.colliders = geo_.colliderCount();
         rep_.triangles = geo_.triangleCount();
         Navigation();
@@ -87,6 +90,17 @@ public:
     }
 
 private:
+    // The rooms as visibility cells; the level's own meshes (at the origin, never moving)
+    // may be drawn room by room.
+    void Cells(const Transform& root) {
+        auto& cells = scene_.System<VisibilityCells>();
+        LevelCells::Build(d_, cells);
+        cells.worldMeshes.clear();
+        for (const Transform* child : root.children())
+            if (auto* f = child->gameObject().GetComponent<MeshFilter>(); f && f->mesh) cells.worldMeshes.push_back(f->mesh);
+        cells.MarkChanged();
+    }
+
     void FreeWall(const LevelWall& w) {
         LevelGeometry::Piece p;
         const glm::vec2 dir = w.b - w.a;

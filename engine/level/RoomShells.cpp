@@ -25,22 +25,6 @@ struct WallLine {
     std::vector<Opening> openings;
 };
 
-bool sideAlongX(WallSide s) { return s == WallSide::North || s == WallSide::South; }
-
-float sideLine(const LevelRect& r, WallSide s) {
-    switch (s) {
-        case WallSide::North: return r.z1;
-        case WallSide::South: return r.z0;
-        case WallSide::East: return r.x1;
-        case WallSide::West: return r.x0;
-    }
-    return 0;
-}
-
-std::pair<float, float> sideSpan(const LevelRect& r, WallSide s) {
-    return sideAlongX(s) ? std::pair{r.x0, r.x1} : std::pair{r.z0, r.z1};
-}
-
 std::vector<std::pair<float, float>> merged(std::vector<std::pair<float, float>> spans) {
     std::sort(spans.begin(), spans.end());
     std::vector<std::pair<float, float>> out;
@@ -87,11 +71,11 @@ public:
             rooms_.push_back(&r);
             for (WallSide side : {WallSide::North, WallSide::South, WallSide::East, WallSide::West}) {
                 if (std::find(r.openSides.begin(), r.openSides.end(), side) != r.openSides.end()) continue;
-                lineOf(sideAlongX(side), sideLine(r.rect, side)).spans.push_back(sideSpan(r.rect, side));
+                lineOf(RoomShells::AlongX(side), RoomShells::SideLine(r.rect, side)).spans.push_back(RoomShells::SideSpan(r.rect, side));
             }
             for (const auto& dw : r.doorways) {
-                float start = sideSpan(r.rect, dw.side).first + dw.offset;
-                lineOf(sideAlongX(dw.side), sideLine(r.rect, dw.side))
+                float start = RoomShells::SideSpan(r.rect, dw.side).first + dw.offset;
+                lineOf(RoomShells::AlongX(dw.side), RoomShells::SideLine(r.rect, dw.side))
                     .openings.push_back({start - dw.width / 2, start + dw.width / 2, dw.height});
             }
         }
@@ -177,6 +161,22 @@ private:
 };
 
 }  // namespace
+
+bool RoomShells::AlongX(WallSide s) { return s == WallSide::North || s == WallSide::South; }
+
+float RoomShells::SideLine(const LevelRect& r, WallSide s) {
+    switch (s) {
+        case WallSide::North: return r.z1;
+        case WallSide::South: return r.z0;
+        case WallSide::East: return r.x1;
+        case WallSide::West: return r.x0;
+    }
+    return 0;
+}
+
+std::pair<float, float> RoomShells::SideSpan(const LevelRect& r, WallSide s) {
+    return AlongX(s) ? std::pair{r.x0, r.x1} : std::pair{r.z0, r.z1};
+}
 
 std::vector<LevelRect> RoomShells::FloorPieces(const LevelRect& room, const std::vector<LevelRect>& holes) {
     if (holes.empty()) return {room};

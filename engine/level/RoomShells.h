@@ -6,6 +6,8 @@
 #include "engine/level/LevelData.h"
 #include "engine/level/LevelGeometry.h"
 
+#include <utility>
+
 namespace ocels {
 
 class RoomShells {
@@ -19,6 +21,12 @@ public:
     };
 
     static void Build(const LevelData& data, const Layers& layers, LevelGeometry& out);
+
+    // A room's side: whether it runs along x (north and south), the z (or x) it lies on,
+    // and the stretch of x (or z) it covers.
+    static bool AlongX(WallSide side);
+    static float SideLine(const LevelRect& room, WallSide side);
+    static std::pair<float, float> SideSpan(const LevelRect& room, WallSide side);
 
     // The floor of a room minus its holes, as few rectangles as a simple sweep gives.
     static std::vector<LevelRect> FloorPieces(const LevelRect& room, const std::vector<LevelRect>& holes);
