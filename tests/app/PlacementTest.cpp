@@ -16,6 +16,7 @@
 #include "rules/EnumNames.h"
 #include "rules/Enumerations.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -85,14 +86,12 @@ std::set<std::string> GameComponents() {
     return names;
 }
 
-class PlacementTest : public ::testing::Test {
+class PlacementTest : public test::ProcessStateTest {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(Log::Level::Error);
-        GlobalState::ResetForTests();
         PostGameAd::ResetFlagsForTests();
     }
-    void TearDown() override { GlobalState::ResetForTests(); }
 
     void Collect(const Scene& scene) {
         for (const auto& o : scene.objects())

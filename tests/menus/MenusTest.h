@@ -6,6 +6,7 @@
 // result screens the road leads to.
 #include "economy/OwnedItems.h"
 #include "engine/core/Localization.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryPrefs.h"
@@ -54,6 +55,7 @@ protected:
     TempDir data{"ocels-menus"};
     ScopedMemoryPrefs prefs;
     FakeAnalytics analytics;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&analytics)};
     MemoryOwnedItems owned;
 };
 
