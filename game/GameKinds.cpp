@@ -13,6 +13,7 @@
 #include "game/DOOREXIT2.h"
 #include "game/ExitDoor.h"
 #include "game/FlowKinds.h"
+#include "game/GameLevelChecks.h"
 #include "game/GameSettings.h"
 #include "game/LevelHud.h"
 #include "game/MoneyBag.h"
@@ -120,6 +121,7 @@ void GameKinds::Register() {
     LevelKinds::Register("HUD", [](GameObject& g, const LevelObject&) { LevelHud::Build(g); });
     FlowKinds::Register();
     PotionKinds::Register();
+    GameLevelChecks::Register();
 }
 
 void GameKinds::RegisterGameSettings() {

@@ -6,6 +6,7 @@
 #include "game/GameKinds.h"
 #include "game/GameScenes.h"
 #include "game/PlayerKinds.h"
+#include "menus/AssetBundleSceneLoader2.h"
 #include "menus/MenuScenes.h"
 #include "monsters/MonsterKinds.h"
 #include "props/PropKinds.h"
@@ -24,6 +25,7 @@ void RegisterGame(unsigned parts) {
     // Doors, furniture, the safe...; and the checks that refuse a level they cannot work in.
     if (parts & GamePart::Props) PropKinds::Register();
     if (parts & GamePart::Levels) LevelScenes::RegisterDirectory();
+    if (parts & GamePart::Downloads) AssetBundleSceneLoader2::RegisterLevels();
 }
 
 }  // namespace ocels

@@ -16,7 +16,8 @@ struct GamePart {
         Monsters = 1u << 5,  // the roster's monsters, activation volumes, the pixel camera
         Props = 1u << 6,     // doors, furniture, the safe, the lift
         Levels = 1u << 7,    // every level file as the scene its `level` line names
-        Whole = (1u << 8) - 1,
+        Downloads = 1u << 8, // the transit screen's downloaders of the levels that come as bundles
+        Whole = (1u << 9) - 1,
     };
 };
 
