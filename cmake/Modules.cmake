@@ -65,6 +65,11 @@ function(ocels_warnings target)
       target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
     endif()
   endif()
+  if(OCELS_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Optimised and instrumented, GCC 12 takes std::regex and std::function for read before
+    # they are set; the sanitizers check that for real at run time.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
   if(OCELS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
