@@ -1,6 +1,7 @@
 // Costs of the preference stores on the real SQLite database in a temporary folder: a set
 // is a synced transaction, a get a prepared lookup; the protected store adds its signature.
 #include "engine/core/Log.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/store/MemoryPrefs.h"
 #include "engine/store/PlayerPrefs.h"
@@ -116,6 +117,7 @@ BENCHMARK(BM_MemorySetGetInt);
 // One analytics event with the common parameters, into the recording fake.
 static void BM_CustomEventToFake(benchmark::State& state) {
     FakeAnalytics analytics;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&analytics)};
     for (auto _ : state) {
         CustomEvents::SendEvent("Coins", {"Earned", 40});
         analytics.Clear();

@@ -11,6 +11,7 @@ function(ocels_module name dir)
     target_link_libraries(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS} PRIVATE ${arg_PRIVATE})
     ocels_warnings(${name})
     ocels_pch(${name})
+    ocels_unity(${name})
   else()
     if(arg_PRIVATE)
       message(FATAL_ERROR "${name}: no sources in ${dir} to use ${arg_PRIVATE}")
@@ -35,6 +36,24 @@ function(ocels_pch target)
   endif()
 endfunction()
 
+# Unity build: each library and test program compiles its files in batches, one
+# translation unit a batch, so the headers they share (the standard library, glm, the
+# engine's core, GoogleTest) are parsed once a batch instead of once a file. CI builds this
+# way from an empty cache (.ci/run); day to day it stays off, where a changed file should
+# recompile alone. Every file still includes what it uses and builds on its own; names
+# private to a file (an anonymous namespace) must not clash with another's of its folder.
+option(OCELS_UNITY "Compile each library and test program in batches of files" OFF)
+set(OCELS_UNITY_BATCH 12 CACHE STRING "Files per batch of the unity build")
+function(ocels_unity target)
+  if(OCELS_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${OCELS_UNITY_BATCH})
+    # A file's private types seen from the batch look like a header's to GCC.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 function(ocels_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   # -Wrestrict gives false alarms on std::string in GCC 12 (bug 105329); clang has no such option.
@@ -45,6 +64,11 @@ function(ocels_warnings target)
       # reports its false alarms on std::string's copies (the family of the bug above).
       target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
     endif()
+  endif()
+  if(OCELS_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Optimised and instrumented, GCC 12 takes std::regex and std::function for read before
+    # they are set; the sanitizers check that for real at run time.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
   endif()
   if(OCELS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
@@ -62,6 +86,7 @@ function(ocels_tests name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} ocels_testsupport GTest::gtest_main GTest::gmock)
   ocels_warnings(${name})
   ocels_pch(${name})
+  ocels_unity(${name})
   target_compile_definitions(${name} PRIVATE OCELS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              OCELS_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

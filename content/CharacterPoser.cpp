@@ -18,7 +18,7 @@ constexpr float kStride = 1.5f;
 constexpr float kRunSpeed = 2.6f;
 constexpr float kWalkSpeed = 0.2f;
 
-bool Has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
+bool StateHas(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
 
 bool Bool(const Animator* a, const char* name) { return a && a->HasParameter(name) && a->GetBool(name); }
 
@@ -36,12 +36,12 @@ Activity CharacterPoser::FromAnimator(const Animator* a) {
     if (Bool(a, "die") || Bool(a, "dead")) return Activity::Dead;
     std::string s = a->currentState(0);
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (Has(s, "die") || Has(s, "dead") || Has(s, "death")) return Activity::Dead;
-    if (Has(s, "attack") || Has(s, "kill") || Has(s, "grab") || Has(s, "jumpscare")) return Activity::Attack;
-    if (Has(s, "eat")) return Activity::Eat;
-    if (Has(s, "scream") || Has(s, "shout") || Has(s, "roar")) return Activity::Scream;
-    if (Has(s, "run") || Has(s, "chase")) return Activity::Run;
-    if (Has(s, "walk") || Has(s, "patrol")) return Activity::Walk;
+    if (StateHas(s, "die") || StateHas(s, "dead") || StateHas(s, "death")) return Activity::Dead;
+    if (StateHas(s, "attack") || StateHas(s, "kill") || StateHas(s, "grab") || StateHas(s, "jumpscare")) return Activity::Attack;
+    if (StateHas(s, "eat")) return Activity::Eat;
+    if (StateHas(s, "scream") || StateHas(s, "shout") || StateHas(s, "roar")) return Activity::Scream;
+    if (StateHas(s, "run") || StateHas(s, "chase")) return Activity::Run;
+    if (StateHas(s, "walk") || StateHas(s, "patrol")) return Activity::Walk;
     return Activity::Idle;
 }
 

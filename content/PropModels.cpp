@@ -342,7 +342,7 @@ std::shared_ptr<Mesh> Portal() {
     return k.Build("Portal");
 }
 
-std::shared_ptr<Mesh> Note() {
+std::shared_ptr<Mesh> PaperNote() {
     ModelKit k;
     k.Box({0, 0.001f, 0}, {0.21f, 0.002f, 0.29f}, kPaper, {0, 8, 0});
     for (int i = 0; i < 6; ++i) k.Box({-0.01f, 0.0025f, -0.1f + 0.035f * float(i)}, {0.15f, 0.001f, 0.006f}, {0.3f, 0.25f, 0.25f}, {0, 8, 0});
@@ -428,7 +428,7 @@ const std::map<std::string, std::function<std::shared_ptr<Mesh>()>, std::less<>>
         {"Pumpkin", Pumpkin},
         {"Portal", Portal},
         {"Rat", Rat},
-        {"Note", Note},
+        {"Note", PaperNote},
         {"Skull", Skull},
         {"Crate", Crate},
         {"Barrel", Barrel},

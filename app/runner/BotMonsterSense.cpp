@@ -19,7 +19,7 @@ namespace ocels {
 
 namespace {
 
-float Horizontal(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ bool BotMonsterSense::IsPickup(const GameObject& o) {
 
 void BotMonsterSense::AddPickups(Scene& scene, const glm::vec3& feet, std::vector<GameObject*>& pickups) const {
     for (Meat* meat : scene.FindObjectsOfType<Meat>())
-        if (meat->canBeCollected && Horizontal(meat->transform().position(), feet) < tuning_.meatDetour)
+        if (meat->canBeCollected && FlatDistance(meat->transform().position(), feet) < tuning_.meatDetour)
             pickups.push_back(&meat->gameObject());
     for (RunningPumpkinFSM* pumpkin : scene.FindObjectsOfType<RunningPumpkinFSM>()) {
         auto* pickup = pumpkin->gameObject().GetComponent<RunningPumpkinPickup>();
@@ -51,8 +51,8 @@ void BotMonsterSense::Saw(Scene&, GameObject& monster) {
         if (!portal) continue;
         const glm::vec3 at = portal->transform.position();
         // Only the one it is in: the nearer of the pair.
-        if (Horizontal(at, monster.transform.position()) > 2.5f) continue;
-        if (std::none_of(usedPortals_.begin(), usedPortals_.end(), [&](const glm::vec3& p) { return Horizontal(p, at) < 0.5f; }))
+        if (FlatDistance(at, monster.transform.position()) > 2.5f) continue;
+        if (std::none_of(usedPortals_.begin(), usedPortals_.end(), [&](const glm::vec3& p) { return FlatDistance(p, at) < 0.5f; }))
             usedPortals_.push_back(at);
     }
 }
@@ -84,7 +84,7 @@ float BotMonsterSense::PathPenalty(const NavMeshPath& path) const {
             const glm::vec3 at = length > 0.0f ? a + (b - a) * (t / length) : a;
             for (const glm::vec3& portal : usedPortals_)
                 if (std::abs(at.y - portal.y) < 2.0f)
-                    penalty += std::max(0.0f, tuning_.portalBerth - Horizontal(at, portal)) * 5.0f;
+                    penalty += std::max(0.0f, tuning_.portalBerth - FlatDistance(at, portal)) * 5.0f;
         }
     }
     return penalty;

@@ -3,6 +3,7 @@
 #include "app/runner/ScenarioRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Widgets.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/platform/PlaceholderVideo.h"
 #include "game/MoneyBagsManager.h"
@@ -12,7 +13,6 @@
 #include "rules/GlobalState.h"
 
 #include <cmath>
-#include <memory>
 
 namespace ocels {
 
@@ -46,9 +46,9 @@ Result network(Step s, StepContext&) {
     auto on = Switch(s.args[0], "on", "off");
     if (!on) return "network takes on or off";
     // Installed once and kept: a scenario's network stays as it set it.
-    static std::unique_ptr<FakeNetwork> fake;
-    if (!fake) fake = std::make_unique<FakeNetwork>();
-    fake->SetOnline(*on);
+    static FakeNetwork fake;
+    if (NetworkService::installed() != &fake) EngineServices::Install(EngineServices::Installed().With(&fake));
+    fake.SetOnline(*on);
     return std::nullopt;
 }
 

@@ -113,7 +113,7 @@ std::optional<std::string> expectAtFarthestNode(Step s, StepContext& c) {
     return std::nullopt;
 }
 
-nlohmann::json Vec(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+nlohmann::json VecJson(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 
 nlohmann::json MonstersSection(Engine& engine) {
     nlohmann::json out = nlohmann::json::array();
@@ -126,7 +126,7 @@ nlohmann::json MonstersSection(Engine& engine) {
             {"objectActive", m->gameObject().activeInHierarchy()},
             {"awake", m->active()},
             {"state", ToString(m->CurrentState())},
-            {"position", Vec(m->transform().position())},
+            {"position", VecJson(m->transform().position())},
             {"patrolSpeed", m->PatrolSpeed()},
             {"chaseSpeed", m->ChaseSpeed()},
             {"playerDead", m->IsPlayerDead()},
@@ -134,7 +134,7 @@ nlohmann::json MonstersSection(Engine& engine) {
         if (m->agent) {
             j["agentSpeed"] = m->agent->speed;
             j["remainingDistance"] = m->agent->pathPending() ? -1.0f : m->agent->remainingDistance();
-            j["velocity"] = Vec(m->agent->velocity());
+            j["velocity"] = VecJson(m->agent->velocity());
             j["pathCorners"] = m->agent->path().corners.size();
         }
         if (Transform* t = m->Target()) j["target"] = t->gameObject().name;

@@ -18,7 +18,7 @@ namespace {
 using Step = const ScenarioStep&;
 
 // Where to aim at an object: the middle of its collider when it has one, else its origin.
-glm::vec3 AimPoint(const GameObject& target) {
+glm::vec3 TapPoint(const GameObject& target) {
     if (auto* c = target.GetComponent<Collider>(); c && c->live()) return c->bounds().center();
     return target.transform.position();
 }
@@ -34,7 +34,7 @@ std::optional<std::string> tapObject(Step s, StepContext& c) {
     }
     if (!eyes) return "there is no player camera to aim";
 
-    glm::vec3 dir = AimPoint(*target) - eyes->transform.position();
+    glm::vec3 dir = TapPoint(*target) - eyes->transform.position();
     if (glm::length(dir) < 1e-4f) return "the camera is inside '" + s.args[0] + "'";
     dir = glm::normalize(dir);
     float yaw = glm::degrees(std::atan2(dir.x, dir.z));

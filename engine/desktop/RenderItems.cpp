@@ -22,7 +22,7 @@ namespace {
 // Few lights a pixel: on software GL each one costs about a tenth of the frame.
 constexpr int kMaxLights = 3;
 
-bool Has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
+bool HasWord(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
 
 float MaxScale(const glm::mat4& m) {
     return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
@@ -49,16 +49,16 @@ void ApplyMaterial(DrawItem& item, const Material& m, const FrameLook& look) {
     item.texture = m.mainTexture;
     item.texST = {m.mainTextureScale, m.mainTextureOffset};
     item.queue = m.renderQueue;
-    if (Has(shader, "Unlit") || Has(shader, "UI/") || Has(shader, "Sprites/")) item.style = SurfaceStyle::Unlit;
-    if (Has(shader, "Charlie")) item.color.w *= look.charlieAlpha;
-    if (Has(shader, "DiffuseHighlight")) {
+    if (HasWord(shader, "Unlit") || HasWord(shader, "UI/") || HasWord(shader, "Sprites/")) item.style = SurfaceStyle::Unlit;
+    if (HasWord(shader, "Charlie")) item.color.w *= look.charlieAlpha;
+    if (HasWord(shader, "DiffuseHighlight")) {
         item.outlineWidth = m.GetFloat("_OutlineWidth", 0.0f);
         if (m.HasProperty("_OutlineColor")) item.outlineColor = m.GetColor("_OutlineColor");
     }
     if (m.HasProperty("_EmissionColor")) item.emission = glm::vec3(m.GetColor("_EmissionColor"));
     item.worldUV = m.GetFloat("_WorldSpaceUV", 0.0f);
-    item.transparent = m.renderQueue >= RenderQueue::Transparent || Has(shader, "Transparent") || Has(shader, "Fade") ||
-                       Has(shader, "Charlie") || item.color.w < 0.999f;
+    item.transparent = m.renderQueue >= RenderQueue::Transparent || HasWord(shader, "Transparent") || HasWord(shader, "Fade") ||
+                       HasWord(shader, "Charlie") || item.color.w < 0.999f;
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void RenderItems::CollectLook(Scene& scene) {
     if (auto* ls = scene.FindSystem<LightmapSettings>()) {
         for (const auto& lm : ls->lightmaps) lightmaps_.push_back(lm.lightmapColor);
         const std::string& set = ls->activeSet();
-        l.dark = set == "off" || Has(set, "dark") || Has(set, "Dark");
+        l.dark = set == "off" || HasWord(set, "dark") || HasWord(set, "Dark");
     }
     // A blackout dims what little light is left.
     if (l.dark) l.ambient *= 0.3f;

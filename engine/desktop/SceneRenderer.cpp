@@ -21,7 +21,7 @@ namespace ocels {
 
 namespace {
 
-bool Has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
+bool NameHas(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
 
 // The six planes of a view volume (Gribb and Hartmann), for sphere tests.
 struct Frustum {
@@ -213,7 +213,7 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& cam, unsigned screenFbo, in
     v.aspectFix = {float(vh) / float(vw), 1.0f};
     const std::string& replacement = cam.replacementShader();
     if (!replacement.empty())
-        v.look = Has(replacement, "XRay") || Has(replacement, "Xray") || Has(replacement, "Bag") ? Look::XRay : Look::Monster;
+        v.look = NameHas(replacement, "XRay") || NameHas(replacement, "Xray") || NameHas(replacement, "Bag") ? Look::XRay : Look::Monster;
 
     {
         const Transform& ct = cam.transform();
@@ -450,7 +450,7 @@ void SceneRenderer::DrawParticles(Scene& scene, const View& v) {
             any = true;
         }
         const Material* m = ps->material.get();
-        bool additive = m && Has(m->shader, "Additive");
+        bool additive = m && NameHas(m->shader, "Additive");
         glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         particle_.Set("uColor", m ? m->color : glm::vec4(1.0f));
         particle_.Set("uTextured", m && !m->mainTexture.empty() ? 1.0f : 0.0f);

@@ -8,7 +8,6 @@ namespace ocels {
 namespace {
 
 using LevelChecks::Number;
-[[noreturn]] void Fail(const std::string& message) { LevelLine::Fail(message); }
 
 constexpr float kEdgeSlack = 0.05f;  // how far a placed thing may sit outside its room
 
@@ -23,36 +22,36 @@ glm::vec3 sizeValue(const std::string& v) {
     for (int i = 0; i < 3; ++i) {
         size_t comma = rest.find(',');
         auto n = LevelLine::ToNumber(rest.substr(0, comma));
-        if (!n || *n <= 0 || *n > 100 || (i < 2 && comma == std::string_view::npos)) Fail(problem);
+        if (!n || *n <= 0 || *n > 100 || (i < 2 && comma == std::string_view::npos)) LevelLine::Fail(problem);
         s[i] = *n;
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     }
-    if (!rest.empty()) Fail(problem);
+    if (!rest.empty()) LevelLine::Fail(problem);
     return s;
 }
 
 }  // namespace
 
 void LevelObjectReader::ApplyKey(LevelObject& o, const std::string& k, const std::string& v, bool forKind) {
-    if (v.empty()) Fail("'" + k + "' needs a value (" + k + "=...)");
+    if (v.empty()) LevelLine::Fail("'" + k + "' needs a value (" + k + "=...)");
     if (k == "name") {
-        if (forKind) Fail("a kind cannot give a name: every object needs its own");
+        if (forKind) LevelLine::Fail("a kind cannot give a name: every object needs its own");
         o.name = v;
     } else if (k == "tag") {
         o.tag = v;
     } else if (k == "layer") {
         o.layer = LevelChecks::Layer(v);
     } else if (k == "parent") {
-        if (forKind) Fail("a kind cannot give a parent");
+        if (forKind) LevelLine::Fail("a kind cannot give a parent");
         o.parent = v;
     } else if (k == "group") {
         o.group = v;
     } else if (k == "active") {
-        if (v != "true" && v != "false") Fail("active must be true or false, not " + LevelLine::Quote(v));
+        if (v != "true" && v != "false") LevelLine::Fail("active must be true or false, not " + LevelLine::Quote(v));
         o.active = v == "true";
     } else if (k == "shape") {
         if (v != "box" && v != "sphere" && v != "cylinder" && v != "capsule" && v != "none")
-            Fail("unknown shape " + LevelLine::Quote(v) + " (box, sphere, cylinder, capsule or none)");
+            LevelLine::Fail("unknown shape " + LevelLine::Quote(v) + " (box, sphere, cylinder, capsule or none)");
         o.shape = v == "none" ? "" : v;
     } else if (k == "size") {
         o.size = sizeValue(v);
@@ -60,7 +59,7 @@ void LevelObjectReader::ApplyKey(LevelObject& o, const std::string& k, const std
         o.material = LevelChecks::Material(d_, v);
     } else if (k == "collider") {
         if (v != "solid" && v != "trigger" && v != "none")
-            Fail("unknown collider " + LevelLine::Quote(v) + " (solid, trigger or none)");
+            LevelLine::Fail("unknown collider " + LevelLine::Quote(v) + " (solid, trigger or none)");
         o.collider = v == "none" ? "" : v;
     } else {
         o.properties[k] = v;
@@ -88,11 +87,11 @@ void LevelObjectReader::Items(LevelLine& l, LevelObject& o, bool forKind) {
         }
         size_t eq = w.find('=');
         if (eq == std::string_view::npos || eq == 0)
-            Fail("unexpected " + LevelLine::Quote(w) + " in " + std::string(l.Keyword()) +
+            LevelLine::Fail("unexpected " + LevelLine::Quote(w) + " in " + std::string(l.Keyword()) +
                  (forKind ? " (it takes key=value items and inactive)"
                           : " (it takes key=value items, at X Y Z, rot YAW and inactive)"));
         std::string key(w.substr(0, eq));
-        if (!given.insert(key).second) Fail("key '" + key + "' is given twice");
+        if (!given.insert(key).second) LevelLine::Fail("key '" + key + "' is given twice");
         ApplyKey(o, key, std::string(w.substr(eq + 1)), forKind);
     }
 }
@@ -100,7 +99,7 @@ void LevelObjectReader::Items(LevelLine& l, LevelObject& o, bool forKind) {
 void LevelObjectReader::Kind(LevelLine& l, const LevelSource& source) {
     std::string kind(l.Word("the kind"));
     if (auto it = kinds_.find(kind); it != kinds_.end())
-        Fail("kind '" + kind + "' is already declared at " + LevelChecks::Where(it->second.source, source.file));
+        LevelLine::Fail("kind '" + kind + "' is already declared at " + LevelChecks::Where(it->second.source, source.file));
     KindDefaults k;
     k.source = source;
     Items(l, k.object, true);
@@ -115,19 +114,19 @@ void LevelObjectReader::Object(LevelLine& l, const LevelSource& source, const gl
     o.kind = kind;
     o.source = source;
     Items(l, o, false);
-    if (!o.collider.empty() && o.shape.empty()) Fail("collider=" + o.collider + " needs a shape (shape=box, ...)");
+    if (!o.collider.empty() && o.shape.empty()) LevelLine::Fail("collider=" + o.collider + " needs a shape (shape=box, ...)");
     if (!o.parent.empty() && !o.group.empty())
-        Fail("an object has a parent (local coordinates) or a group (world coordinates), not both");
+        LevelLine::Fail("an object has a parent (local coordinates) or a group (world coordinates), not both");
     if (!o.group.empty()) Group(o.group, source);
     if (!o.parent.empty()) {
         if (!names_.count(o.parent) || doorways_.count(o.parent))
-            Fail("parent '" + o.parent + "' is not an object declared above");
+            LevelLine::Fail("parent '" + o.parent + "' is not an object declared above");
     } else {
         o.position += origin;
         if (room) {
             o.room = room->name;
             if (!inside(room->rect, o.position.x, o.position.z))
-                Fail("object at " + Number(o.position.x - origin.x) + " " + Number(o.position.z - origin.z) +
+                LevelLine::Fail("object at " + Number(o.position.x - origin.x) + " " + Number(o.position.z - origin.z) +
                      " lies outside room '" + room->name + "' (0.." + Number(room->rect.Width()) + " by 0.." +
                      Number(room->rect.Depth()) + ")");
         }
@@ -145,7 +144,7 @@ void LevelObjectReader::ClaimDoorway(const std::string& name, const LevelSource&
 // A group is an object declared above, or an empty one the builder makes at the origin
 // the first time a group of that name is used.
 void LevelObjectReader::Group(const std::string& name, const LevelSource& source) {
-    if (doorways_.count(name)) Fail("group '" + name + "' is a doorway");
+    if (doorways_.count(name)) LevelLine::Fail("group '" + name + "' is a doorway");
     if (names_.count(name)) return;
     ClaimName(name, source);
     d_.groups.push_back(name);
@@ -162,7 +161,7 @@ std::string LevelObjectReader::AutoName(const std::string& kind) {
 void LevelObjectReader::ClaimName(const std::string& name, const LevelSource& source) {
     auto [it, fresh] = names_.emplace(name, source);
     if (!fresh)
-        Fail("object name '" + name + "' is already used at " + LevelChecks::Where(it->second, source.file) +
+        LevelLine::Fail("object name '" + name + "' is already used at " + LevelChecks::Where(it->second, source.file) +
              " (object names are unique)");
 }
 

@@ -5,7 +5,7 @@
 namespace ocels {
 
 namespace {
-AdsService* s_current = nullptr;
+AdsService* s_ads = nullptr;
 }  // namespace
 
 const char* ToString(AdsError error) {
@@ -23,10 +23,10 @@ const char* ToString(AdsShowResult result) { return result == AdsShowResult::Com
 
 AdsService& AdsService::Current() {
     static PlaceholderAds placeholder;
-    return s_current ? *s_current : placeholder;
+    return s_ads ? *s_ads : placeholder;
 }
 
-void AdsService::SetCurrent(AdsService* service) { s_current = service; }
-AdsService* AdsService::installed() { return s_current; }
+void AdsService::SetCurrent(AdsService* service) { s_ads = service; }
+AdsService* AdsService::installed() { return s_ads; }
 
 }  // namespace ocels

@@ -15,17 +15,17 @@ public:
     }
 };
 
-AnalyticsService* s_current = nullptr;
+AnalyticsService* s_analytics = nullptr;
 
 }  // namespace
 
 AnalyticsService& AnalyticsService::Current() {
     static DroppingAnalytics dropping;
-    return s_current ? *s_current : dropping;
+    return s_analytics ? *s_analytics : dropping;
 }
 
-void AnalyticsService::SetCurrent(AnalyticsService* service) { s_current = service; }
-AnalyticsService* AnalyticsService::installed() { return s_current; }
+void AnalyticsService::SetCurrent(AnalyticsService* service) { s_analytics = service; }
+AnalyticsService* AnalyticsService::installed() { return s_analytics; }
 
 std::string ToText(const AnalyticsValue& value) {
     return std::visit(

@@ -28,9 +28,23 @@ struct EngineServices {
     static void Install(const EngineServices& services);
     // What the facades hold now.
     static EngineServices Installed();
+
+    // The same set with one service replaced: `Installed().With(&fakeAds)`.
+    EngineServices With(AnalyticsService* s) const { return Set(&EngineServices::analytics, s); }
+    EngineServices With(AdsService* s) const { return Set(&EngineServices::ads, s); }
+    EngineServices With(NetworkService* s) const { return Set(&EngineServices::network, s); }
+
+private:
+    template <class T>
+    EngineServices Set(T* EngineServices::*field, T* s) const {
+        EngineServices copy = *this;
+        copy.*field = s;
+        return copy;
+    }
 };
 
-// Installs a set of services for as long as it lives, then puts back what was there.
+// Installs a set of services for as long as it lives, then puts back what was there. The
+// test doubles (FakeAnalytics, FakeAds, FakeNetwork) are installed this way.
 class ScopedEngineServices {
 public:
     explicit ScopedEngineServices(const EngineServices& services) : previous_(EngineServices::Installed()) {

@@ -2,10 +2,6 @@
 
 namespace ocels {
 
-FakeAds::FakeAds() : previous_(AdsService::installed()) { AdsService::SetCurrent(this); }
-
-FakeAds::~FakeAds() { AdsService::SetCurrent(previous_); }
-
 void FakeAds::DoInitialize(const std::string& gameId, bool mode) {
     gameIds.push_back(gameId);
     testMode = mode;

@@ -1,6 +1,6 @@
 #pragma once
-// An advertising service that answers as a test asks. It installs itself while alive and
-// puts back the service it replaced. Starting and loading answer at once (successfully
+// An advertising service that answers as a test asks; a test installs it with
+// ScopedEngineServices. Starting and loading answer at once (successfully
 // unless told otherwise); a show waits for FinishShow or FailShow, unless
 // `answerShowsWith` says how every show ends. Like a phone's service, a unit must be
 // loaded before it can be shown and is used up by the show.
@@ -15,8 +15,7 @@ namespace ocels {
 
 class FakeAds final : public AdsService {
 public:
-    FakeAds();
-    ~FakeAds() override;
+    FakeAds() = default;
     FakeAds(const FakeAds&) = delete;
     FakeAds& operator=(const FakeAds&) = delete;
 
@@ -49,7 +48,6 @@ protected:
 private:
     bool initialized_ = false;
     std::set<std::string> loaded_;
-    AdsService* previous_;
 };
 
 }  // namespace ocels

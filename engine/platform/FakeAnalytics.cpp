@@ -16,12 +16,6 @@ std::vector<std::string> FakeAnalytics::Event::Keys() const {
     return keys;
 }
 
-FakeAnalytics::FakeAnalytics() : previous_(AnalyticsService::installed()) { AnalyticsService::SetCurrent(this); }
-
-FakeAnalytics::~FakeAnalytics() {
-    if (AnalyticsService::installed() == this) AnalyticsService::SetCurrent(previous_);
-}
-
 void FakeAnalytics::SendEvent(std::string_view name, const AnalyticsParams& params) {
     events_.push_back(Event{std::string(name), params});
 }

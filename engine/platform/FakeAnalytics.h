@@ -1,6 +1,6 @@
 #pragma once
-// An analytics service that records what it was sent. It installs itself while alive
-// and puts back the service it replaced.
+// An analytics service that records what it was sent. A test installs it with
+// ScopedEngineServices.
 #include "engine/platform/AnalyticsService.h"
 
 #include <optional>
@@ -18,8 +18,7 @@ public:
         std::vector<std::string> Keys() const;
     };
 
-    FakeAnalytics();
-    ~FakeAnalytics() override;
+    FakeAnalytics() = default;
     FakeAnalytics(const FakeAnalytics&) = delete;
     FakeAnalytics& operator=(const FakeAnalytics&) = delete;
 
@@ -34,7 +33,6 @@ public:
 
 private:
     std::vector<Event> events_;
-    AnalyticsService* previous_;
 };
 
 }  // namespace ocels

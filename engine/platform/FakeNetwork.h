@@ -1,14 +1,13 @@
 #pragma once
-// A network whose reachability a test sets. It installs itself while alive and puts back
-// the service it replaced. Starts online.
+// A network whose reachability a test sets; a test installs it with ScopedEngineServices.
+// Starts online.
 #include "engine/platform/NetworkService.h"
 
 namespace ocels {
 
 class FakeNetwork final : public NetworkService {
 public:
-    FakeNetwork();
-    ~FakeNetwork() override;
+    FakeNetwork() = default;
     FakeNetwork(const FakeNetwork&) = delete;
     FakeNetwork& operator=(const FakeNetwork&) = delete;
 
@@ -18,9 +17,6 @@ public:
     }
 
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalArea;
-
-private:
-    NetworkService* previous_;
 };
 
 }  // namespace ocels

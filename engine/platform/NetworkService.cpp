@@ -5,15 +5,15 @@
 namespace ocels {
 
 namespace {
-NetworkService* s_current = nullptr;
+NetworkService* s_network = nullptr;
 }  // namespace
 
 NetworkService& NetworkService::Current() {
     static InterfaceNetwork interfaces;
-    return s_current ? *s_current : interfaces;
+    return s_network ? *s_network : interfaces;
 }
 
-void NetworkService::SetCurrent(NetworkService* service) { s_current = service; }
-NetworkService* NetworkService::installed() { return s_current; }
+void NetworkService::SetCurrent(NetworkService* service) { s_network = service; }
+NetworkService* NetworkService::installed() { return s_network; }
 
 }  // namespace ocels

@@ -32,7 +32,7 @@ void InitSodium() {
     (void)ready;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string SystemError() { return std::strerror(errno); }
 
 // Reads exactly kKeySize bytes; anything else (short, long, unreadable) is a damaged file.
 bool ReadKey(int fd, unsigned char* out) {
@@ -58,7 +58,7 @@ bool WriteAll(int fd, const unsigned char* data, size_t size) {
     return true;
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
+void SyncKeyFolder(const std::filesystem::path& folder) {
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     fsync(fd);
@@ -85,7 +85,7 @@ Created Create(const std::filesystem::path& file, const unsigned char* key) {
     unlink(tmp.c_str());
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) {
-        Log::Error("cannot create the preference key " + tmp.string() + ": " + ErrnoText());
+        Log::Error("cannot create the preference key " + tmp.string() + ": " + SystemError());
         return Created::Failed;
     }
     Created result = WriteAll(fd, key, InstallationSecret::kKeySize) && fsync(fd) == 0 ? Created::Stored
@@ -94,10 +94,10 @@ Created Create(const std::filesystem::path& file, const unsigned char* key) {
     if (result == Created::Stored && link(tmp.c_str(), file.c_str()) != 0) {
         result = errno == EEXIST ? Created::Exists : Created::Failed;
         if (result == Created::Failed)
-            Log::Error("cannot store the preference key " + file.string() + ": " + ErrnoText());
+            Log::Error("cannot store the preference key " + file.string() + ": " + SystemError());
     }
     unlink(tmp.c_str());
-    if (result == Created::Stored) SyncFolder(file.parent_path());
+    if (result == Created::Stored) SyncKeyFolder(file.parent_path());
     return result;
 }
 
@@ -174,7 +174,7 @@ InstallationSecret InstallationSecret::LoadOrCreate(const std::filesystem::path&
                 std::filesystem::path aside;
                 if (!SetAside(file, aside)) {
                     Log::Error("the preference key " + file.string() + " is damaged and cannot be moved aside: " +
-                               ErrnoText());
+                               SystemError());
                     return Ephemeral();
                 }
                 Log::Error("the preference key " + file.string() + " is damaged; moved to " + aside.string() +
@@ -183,7 +183,7 @@ InstallationSecret InstallationSecret::LoadOrCreate(const std::filesystem::path&
             }
             case Loaded::Missing: break;
             case Loaded::Unreadable:
-                Log::Error("cannot read the preference key " + file.string() + ": " + ErrnoText());
+                Log::Error("cannot read the preference key " + file.string() + ": " + SystemError());
                 return Ephemeral();
         }
         crypto_auth_hmacsha256_keygen(s.key_.data());

@@ -10,17 +10,17 @@
 #include "engine/store/MemoryPrefs.h"
 #include "game/RegisterGame.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 
 #include <gtest/gtest.h>
 
 namespace ocels {
 namespace {
 
-class FlowStepsTest : public ::testing::Test {
+class FlowStepsTest : public test::ProcessStateTest {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(Log::Level::Error);
-        GlobalState::ResetForTests();
         ScenarioRunner::RegisterCoreSteps();
         RegisterFlowSteps();
         RegisterMenuSteps();
@@ -30,7 +30,6 @@ protected:
         // The steps' network lasts the whole run: later tests expect one.
         RunText("network on\n");
         Time::SetTimeScale(1.0f);
-        GlobalState::ResetForTests();
     }
     std::optional<std::string> RunText(const std::string& text) {
         std::string error;

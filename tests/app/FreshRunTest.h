@@ -1,10 +1,11 @@
 #pragma once
 // The base of the tests that boot the whole game: each starts as a fresh run of the program
-// does (the selection and the run's flags cleared, the log quiet but for errors) and leaves
+// does (every process-wide state and the run's flags cleared, the log quiet but for errors) and leaves
 // the selection cleared behind it.
 #include "engine/core/Log.h"
 #include "menus/PostGameAd.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,10 @@ class FreshRunTest : public Base {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(Log::Level::Error);
-        GlobalState::ResetForTests();
+        ResetProcessState();
         PostGameAd::ResetFlagsForTests();
     }
-    void TearDown() override { GlobalState::ResetForTests(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 }  // namespace ocels::test

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "menus/PostGameAd.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,16 @@
 namespace ocels {
 namespace {
 
-class InLevelScenario : public ::testing::Test {
+class InLevelScenario : public test::ProcessStateTest {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(Log::Level::Error);
         Launch();
     }
-    void TearDown() override { GlobalState::ResetForTests(); }
 
     // What ends with a run of the program: the next run starts afresh but for the data folder.
     static void Launch() {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         PostGameAd::ResetFlagsForTests();
     }
 

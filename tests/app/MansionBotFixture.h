@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/level/LevelScenes.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAds.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/store/MemoryPrefs.h"
@@ -15,19 +16,20 @@
 #include "monsters/MonsterKinds.h"
 #include "props/PropKinds.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 
 #include <gtest/gtest.h>
 
 namespace ocels::test {
 
-class MansionBotTest : public ::testing::Test {
+class MansionBotTest : public test::ProcessStateTest {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     // Loads the Mansion and lets it settle for `settleSeconds`.
     void LoadMansion(float settleSeconds) {
         Log::SetConsoleLevel(Log::Level::Error);
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         Input::Reset();
         RegisterGame(GamePart::Player | GamePart::Monsters | GamePart::Scenes | GamePart::Props);
         ASSERT_TRUE(LevelScenes::RegisterFile(std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level"));
@@ -37,7 +39,6 @@ protected:
     }
     void TearDown() override {
         Input::Reset();
-        GlobalState::ResetForTests();
     }
     // The bot plays `seconds`.
     void Play(float seconds) {
@@ -50,6 +51,7 @@ protected:
     ScopedMemoryPrefs prefs;
     FakeAds ads;
     FakeNetwork network;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&ads).With(&network)};
     Engine engine;
     Scene* scene = nullptr;
     AutoplayBot bot;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ namespace {
 
 TEST(MonsterScenario, RizuziPatrolsChasesKillsAndComesBackAtTheFarthestNode) {
     Log::SetConsoleLevel(Log::Level::Error);
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
     // The run seeds the game's random numbers; the tests after this one get theirs back.
     const auto randomBefore = Random::gen();
     struct Restore {
@@ -59,7 +60,7 @@ TEST(MonsterScenario, RizuziPatrolsChasesKillsAndComesBackAtTheFarthestNode) {
     int chases = 0;
     for (const auto& e : dump["analytics"]) chases += e["event"] == "Ghost is chasing" ? 1 : 0;
     EXPECT_GE(chases, 1);
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "props/Interactable.h"
 #include "rules/GlobalState.h"
 #include "tests/support/BoxScene.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ public:
     int clicks = 0;
 };
 
-class PlayerStepsTest : public ::testing::Test {
+class PlayerStepsTest : public test::ProcessStateTest {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(Log::Level::Error);
@@ -82,7 +83,7 @@ TEST_F(PlayerStepsTest, TapObjectAimsTheCameraAndTaps) {
 // Through the headless runner, as the game runs it: every kind the Mansion places is built.
 TEST(PlayerScenarioTest, AScenarioWalksFromTheMansionSpawnUpTheStairsToFloorTwo) {
     Log::SetConsoleLevel(Log::Level::Error);
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
     test::TempDir data("ocels-stairs-scenario");
     RunOptions o;
     o.headless = true;

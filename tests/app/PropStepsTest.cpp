@@ -4,6 +4,7 @@
 #include "app/runner/HeadlessApp.h"
 #include "engine/core/Log.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,11 @@
 namespace ocels {
 namespace {
 
-class PropStepsTest : public ::testing::Test {
+class PropStepsTest : public test::ProcessStateTest {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(Log::Level::Error);
-        GlobalState::ResetForTests();
     }
-    void TearDown() override { GlobalState::ResetForTests(); }
     int Run(const std::string& script, std::string& out, std::string& err, uint64_t seed = 3, std::string scene = "Mansion") {
         RunOptions o;
         o.headless = true;

@@ -9,6 +9,7 @@
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/PrefsDatabase.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RunnerLimits : public ::testing::Test {
+class RunnerLimits : public test::ProcessStateTest {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(Log::Level::Error);
-        GlobalState::ResetForTests();
         ScenarioRunner::RegisterCoreSteps();
         Engine::RegisterScene("LimitsTest", [](Scene& s) { s.CreateObject("Thing"); });
     }

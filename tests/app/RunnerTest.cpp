@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,7 +17,7 @@
 namespace ocels {
 namespace {
 
-class Runner : public ::testing::Test {
+class Runner : public test::ProcessStateTest {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(Log::Level::Error);
@@ -24,7 +25,6 @@ protected:
                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        GlobalState::ResetForTests();
         ScenarioRunner::RegisterCoreSteps();
         Engine::RegisterScene("RunnerTest", [](Scene& s) {
             s.CreateObject("Thing").SetTag("Player");

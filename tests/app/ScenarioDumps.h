@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,12 @@ namespace ocels::test {
 inline std::vector<nlohmann::json> RunScenarioDumpsIn(const std::string& dataDir, const std::string& name,
                                                       uint64_t seed, bool dumpAtEnd = false) {
     Log::SetConsoleLevel(Log::Level::Error);
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
     struct Restore {
         std::mt19937_64 state = Random::gen();
         ~Restore() {
             Random::gen() = state;
-            GlobalState::ResetForTests();
+            test::ResetProcessState();
             Clock::SetFixed(std::nullopt);
         }
     } restore;

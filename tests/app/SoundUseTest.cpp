@@ -4,6 +4,7 @@
 #include "engine/audio/SoundManifest.h"
 #include "engine/core/Log.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST(SoundUseTest, PlayingTheGameAsksForNoMissingSound) {
     Log::SetConsoleLevel(Log::Level::Error);
     Log::Capture log;
     auto run = [](RunOptions o) {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         test::TempDir data("ocels-sound-use");
         o.headless = true;
         o.dataDir = data.path().string();

@@ -9,6 +9,7 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAds.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/platform/FakeNetwork.h"
@@ -71,6 +72,7 @@ protected:
     FakeAnalytics analytics;
     FakeAds fake;
     FakeNetwork network;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&analytics).With(&fake).With(&network)};
     AdsInitializer* ads = nullptr;
     ReviveManager* revive = nullptr;
     SprintManager* sprint = nullptr;
@@ -156,6 +158,7 @@ TEST_F(Ads, ASkippedOrFailedVideoPaysNothingAndLoadsNothing) {
 
 TEST_F(Ads, AServiceThatDoesNotStartIsOnlyLogged) {
     FakeAds refusing;
+    ScopedEngineServices useRefusing{EngineServices::Installed().With(&refusing)};
     refusing.initializeSucceeds = false;
     Log::Capture log;
     LoadScene([](Scene& s) { s.CreateObject("Ads").AddComponent<AdsInitializer>(); }, "Refused");

@@ -5,6 +5,7 @@
 #include "economy/StoreButtonBuyWithCoins.h"
 #include "engine/core/Widgets.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/store/MemoryPrefs.h"
 #include "engine/store/SecurePrefs.h"
@@ -30,6 +31,7 @@ protected:
     int Stored() { return SecurePrefs::GetInt("COINS", 0); }
     ScopedMemoryPrefs prefs;
     FakeAnalytics analytics;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&analytics)};
     MemoryOwnedItems owned;
 };
 

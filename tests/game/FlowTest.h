@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAds.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/render/Camera.h"
@@ -82,6 +83,7 @@ protected:
 
     FakeAds ads;
     FakeNetwork network;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&ads).With(&network)};
     FlowRecord flow;
 };
 

@@ -2,13 +2,13 @@
 // what a level must hold, a walker gets from the spawn to every patrol point, start and
 // pickup, each portal's entry point lies by the mesh, and a game started on it keeps the
 // bags its scene's rules say on each floor.
-#include "engine/core/Input.h"
 #include "engine/level/LevelParser.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/level/LoadedLevel.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAds.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/store/MemoryPrefs.h"
@@ -18,6 +18,7 @@
 #include "rules/GameConfig.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/NavReach.h"
 
 #include <gtest/gtest.h>
@@ -42,19 +43,13 @@ std::vector<std::string> LevelFiles() {
 
 std::string PathOf(const std::string& stem) { return std::string(OCELS_SOURCE_DIR) + "/levels/" + stem + ".level"; }
 
-class LevelsTest : public test::EngineTest, public ::testing::WithParamInterface<std::string> {
+class LevelsTest : public test::GameStateTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(Log::Level::Error);
-        GlobalState::ResetForTests();
-        Input::Reset();
         // Every kind and every check of the game, as the boot registers them.
         RegisterGame(GamePart::Player | GamePart::Monsters | GamePart::Scenes | GamePart::Props | GamePart::Effects |
                      GamePart::Settings);
-    }
-    void TearDown() override {
-        Input::Reset();
-        GlobalState::ResetForTests();
     }
     // Builds the level without running it: the geometry, the mesh and the objects.
     Scene& Build() {
@@ -69,6 +64,7 @@ protected:
     ScopedMemoryPrefs prefs;
     FakeAds ads;
     FakeNetwork network;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&ads).With(&network)};
 };
 
 TEST_P(LevelsTest, PassesEveryCheckOfWhatALevelHolds) {

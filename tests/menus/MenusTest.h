@@ -7,6 +7,7 @@
 #include "economy/OwnedItems.h"
 #include "economy/StreakManager.h"
 #include "engine/core/Localization.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryPrefs.h"
@@ -59,6 +60,7 @@ protected:
     TempDir data{"ocels-menus"};
     ScopedMemoryPrefs prefs;
     FakeAnalytics analytics;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&analytics)};
     MemoryOwnedItems owned;
 };
 

@@ -8,6 +8,7 @@
 #include "economy/newSkull.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Widgets.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAds.h"
 #include "engine/store/SaveFile.h"
 #include "engine/store/SecurePrefs.h"
@@ -52,6 +53,7 @@ protected:
         Frames(1);
     }
     FakeAds ads;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&ads)};
 };
 
 TEST_F(StoreTest, TheOwnedListStartsFromTheSceneAndLivesInItsFile) {

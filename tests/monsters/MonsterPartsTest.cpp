@@ -4,6 +4,7 @@
 #include "effects/BlackoutManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/render/Camera.h"
@@ -165,6 +166,7 @@ TEST_F(MonsterPartsTest, WithTwoMonstersTheIndicatorBlinksUntilTheLastChaseEnds)
 
 TEST_F(MonsterPartsTest, EveryChaseStartIsCountedForAnalytics) {
     FakeAnalytics analytics;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&analytics)};
     LoadHall();
     MessageBus::Post(Messages::CHASE, true);
     MessageBus::Post(Messages::CHASE, false);

@@ -3,6 +3,7 @@
 // GlobalState at its initial values, a recording analytics service, the audio package at
 // its defaults.
 #include "engine/audio/Audio.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/store/MemoryPrefs.h"
 #include "rules/GlobalState.h"
@@ -17,6 +18,7 @@ class RulesTest : public GameStateTest {
 protected:
     ScopedMemoryPrefs prefs;
     FakeAnalytics analytics;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&analytics)};
 };
 
 }  // namespace ocels::test

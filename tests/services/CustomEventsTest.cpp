@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "rules/GlobalState.h"
 #include "services/CustomEvents.h"
@@ -27,6 +28,7 @@ protected:
     }
 
     FakeAnalytics analytics;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&analytics)};
     Log::Capture log;
 };
 

@@ -41,4 +41,11 @@ protected:
     ~GameStateTest() override { ResetProcessState(); }
 };
 
+// The same for a test that runs its own engine (the headless runner's tests).
+class ProcessStateTest : public ::testing::Test {
+protected:
+    ProcessStateTest() { ResetProcessState(); }
+    ~ProcessStateTest() override { ResetProcessState(); }
+};
+
 }  // namespace ocels::test

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAds.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/platform/InterfaceNetwork.h"
@@ -111,6 +112,7 @@ TEST(FakeAdsTest, AnswersAsTheTestAsksAndUsesUpLoadedUnits) {
     Reports reports;
     {
         FakeAds fake;
+        ScopedEngineServices useFake{EngineServices::Installed().With(&fake)};
         EXPECT_EQ(&AdsService::Current(), &fake);
         fake.Initialize("id", true, &reports);
         fake.Show("Rewarded");
@@ -139,6 +141,7 @@ TEST(FakeAdsTest, AnswersAsTheTestAsksAndUsesUpLoadedUnits) {
 TEST(NetworkTest, TheFakeStandsInWhileAliveAndTheInterfaceCheckAnswersWithoutFailing) {
     {
         FakeNetwork network;
+        ScopedEngineServices useNetwork{EngineServices::Installed().With(&network)};
         EXPECT_TRUE(NetworkService::IsReachable());
         network.SetOnline(false);
         EXPECT_FALSE(NetworkService::IsReachable());

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/platform/JsonlAnalytics.h"
 #include "tests/support/TempDir.h"
@@ -78,8 +79,10 @@ TEST(FakeAnalyticsTest, RecordsWhileInstalledAndPutsBackThePreviousService) {
     AnalyticsService::Current().SendEvent("dropped", {});
     {
         FakeAnalytics outer;
+        ScopedEngineServices useOuter{EngineServices::Installed().With(&outer)};
         {
             FakeAnalytics inner;
+            ScopedEngineServices useInner{EngineServices::Installed().With(&inner)};
             AnalyticsService::Current().SendEvent("Coins", {{"Earned", 20}});
             EXPECT_EQ(inner.Count("Coins"), 1u);
             EXPECT_EQ(inner.Last("Coins")->Param("Earned"), AnalyticsValue(20));
