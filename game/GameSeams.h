@@ -6,7 +6,6 @@
 // TODO: replace each slot with the direct call once its owner lands and delete this file:
 //   shouldPlayTutorial     -> TutorialManager::Instance().ShouldPlayTutorial()   (menus/TutorialManager)
 //   isTutorialTipOpen      -> TutorialManager's open tip                         (menus/TutorialManager)
-//   isLevelMapOpen         -> the Mansion's level map                            (menus/, the journal's map)
 //   takeFirstRunHandOver   -> GDPRConsent::Onceupdate, read and cleared          (services/GDPRConsent)
 #include <functional>
 
@@ -15,22 +14,18 @@ namespace ocels {
 struct GameSeams {
     static inline std::function<bool()> shouldPlayTutorial;
     static inline std::function<bool()> isTutorialTipOpen;
-    static inline std::function<bool()> isLevelMapOpen;
     static inline std::function<bool()> takeFirstRunHandOver;
 
     // False while empty: no tutorial plays.
     static bool ShouldPlayTutorial() { return shouldPlayTutorial && shouldPlayTutorial(); }
     // False while empty.
     static bool IsTutorialTipOpen() { return isTutorialTipOpen && isTutorialTipOpen(); }
-    // False while empty: the Mansion has no map to open yet.
-    static bool IsLevelMapOpen() { return isLevelMapOpen && isLevelMapOpen(); }
     // Whether the consent screen just handed a new player over, clearing that mark; false while empty.
     static bool TakeFirstRunHandOver() { return takeFirstRunHandOver && takeFirstRunHandOver(); }
     // Empties every slot (tests).
     static void Reset() {
         shouldPlayTutorial = {};
         isTutorialTipOpen = {};
-        isLevelMapOpen = {};
         takeFirstRunHandOver = {};
     }
 };

@@ -15,10 +15,13 @@
 #include "props/BasementKey.h"
 #include "props/Cupboard.h"
 #include "props/DoorKinds.h"
+#include "props/Freezer.h"
 #include "props/Drawer.h"
 #include "props/InteractableHighlight.h"
 #include "props/Lift.h"
+#include "props/MechanismKinds.h"
 #include "props/MonsterPropKinds.h"
+#include "props/NoisePropKinds.h"
 #include "props/PropLevelChecks.h"
 #include "props/PropProperties.h"
 #include "props/QAParking_Door.h"
@@ -111,6 +114,11 @@ void BuildCupboard(GameObject& g, const LevelObject& o) {
 void BuildSuitcase(GameObject& g, const LevelObject& o) {
     BuildCupboard<Suitcase>(g, o);
     g.GetComponent<Suitcase>()->suitcase = o.Property("journal", "SUITCASE");
+}
+
+void BuildFreezer(GameObject& g, const LevelObject& o) {
+    BuildCupboard<Freezer>(g, o);
+    g.GetComponent<Freezer>()->journalEntry = o.Property("journal", "HOSPITAL_FRIDGE");
 }
 
 void BuildWardrobe(GameObject& g, const LevelObject& o) {
@@ -238,6 +246,9 @@ void BuildSlidingDoor(GameObject& g, const LevelObject& o) {
 void PropKinds::Register() {
     DoorKinds::Register();
     MonsterPropKinds::Register();
+    MechanismKinds::Register();
+    NoisePropKinds::Register();
+    LevelKinds::Register("Freezer", BuildFreezer);
     LevelKinds::Register("Drawer", BuildDrawer);
     LevelKinds::Register("Cupboard", BuildCupboard<Cupboard>);
     LevelKinds::Register("Suitcase", BuildSuitcase);

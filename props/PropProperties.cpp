@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/level/LevelLine.h"
 
+#include <algorithm>
+
 namespace ocels {
 
 void PropProperties::Warn(const LevelObject& o, const std::string& message) {
@@ -32,6 +34,32 @@ bool PropProperties::Bool(const LevelObject& o, const std::string& key, bool fal
     if (v.empty()) return fallback;
     if (v == "true" || v == "false") return v == "true";
     Warn(o, key + "=" + v + " is not true or false; ignored");
+    return fallback;
+}
+
+std::vector<std::string> PropProperties::List(const LevelObject& o, const std::string& key) {
+    std::vector<std::string> out;
+    const std::string v = o.Property(key);
+    for (size_t at = 0; !v.empty() && at <= v.size();) {
+        const size_t comma = std::min(v.find(',', at), v.size());
+        out.push_back(v.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return out;
+}
+
+glm::vec3 PropProperties::Vec3(const LevelObject& o, const std::string& key, const glm::vec3& fallback) {
+    const std::vector<std::string> parts = List(o, key);
+    if (parts.empty()) return fallback;
+    glm::vec3 out;
+    bool ok = parts.size() == 3;
+    for (size_t i = 0; ok && i < 3; ++i) {
+        auto n = LevelLine::ToNumber(parts[i]);
+        ok = n.has_value();
+        if (ok) out[static_cast<int>(i)] = *n;
+    }
+    if (ok) return out;
+    Warn(o, key + "=" + o.Property(key) + " is not three numbers X,Y,Z; ignored");
     return fallback;
 }
 

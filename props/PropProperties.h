@@ -4,7 +4,10 @@
 // and line and the default is kept.
 #include "engine/level/LevelData.h"
 
+#include <glm/glm.hpp>
+
 #include <string>
+#include <vector>
 
 namespace ocels {
 
@@ -17,6 +20,10 @@ public:
     static float Float(const LevelObject& o, const std::string& key, float fallback);
     static int Int(const LevelObject& o, const std::string& key, int fallback);
     static bool Bool(const LevelObject& o, const std::string& key, bool fallback);
+    // Three numbers separated by commas ("0,0,1.2").
+    static glm::vec3 Vec3(const LevelObject& o, const std::string& key, const glm::vec3& fallback);
+    // Names separated by commas ("a,b,c"); empty when not set.
+    static std::vector<std::string> List(const LevelObject& o, const std::string& key);
     // The object of the scene being built that `key` names, or null (logged when named but missing).
     static GameObject* Object(GameObject& g, const LevelObject& o, const std::string& key);
     // Logs a problem with the object's file and line.

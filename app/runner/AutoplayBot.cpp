@@ -166,6 +166,7 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
             in.pointerDown = true;
             lastTap_ = now;
             ++taps_;
+            puzzle_.Tapped(*target);
             if (++targetAttempts_ >= tuning_.tapAttempts) GiveUp(now);
         }
         CheckStuck(view, now, false);
@@ -288,9 +289,11 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
         if (Horizontal(potion->transform().position(), view.feet) < tuning_.potionDetour)
             pickups.push_back(&potion->gameObject());
     sense_.AddPickups(scene, view.feet, pickups);
+    // A bag behind the portrait puzzle's wardrobe is reached by turning the portraits.
+    if (GameObject* portrait = puzzle_.NextPortrait(scene)) pickups.push_back(portrait);
     for (GameObject* bag : pickups) {
         const bool ready = bag->GetComponent<Furniture>() ? HoldsABagShut(*bag) : Available(*bag);
-        if (!ready || givenUp_.count(bag->id())) continue;
+        if (!ready || givenUp_.count(bag->id()) || puzzle_.Hidden(scene, *bag)) continue;
         NavMeshHit to;
         if (!nav.SamplePosition(bag->transform.position(), 2.5f, to)) continue;
         if (!nav.CalculatePath(from.position, to.position, trial) || trial.status == NavMeshPathStatus::PathInvalid) continue;

@@ -1,0 +1,22 @@
+#pragma once
+// Models of the noisy props and their moving parts, built from painted primitives like
+// the other props: "Television" (a wooden set with a curved grey screen), "TvStatic" (the
+// screen's snow, a quad just in front of it), "Car" (a small old saloon), "CarDoor" (its
+// front left door, hinged at x = 0), "LightSwitch", "PrintedPage", "Record" (the disc with
+// its label, to turn), "ToneArm" (pivot at the origin), "MusicBoxBody", "MusicBoxLid" (hinged at its
+// back edge), "MusicBoxDancer" and "Sparks". Every model stands on y = 0 with its front
+// towards +z; sizes are metres.
+#include "engine/render/Mesh.h"
+
+#include <memory>
+#include <string_view>
+
+namespace ocels {
+
+class NoisePropModels {
+public:
+    // The shared model of that name, built on first use; null for an unknown name.
+    static std::shared_ptr<Mesh> Get(std::string_view name);
+};
+
+}  // namespace ocels
