@@ -1,11 +1,10 @@
 #include "content/NoisePropModels.h"
 
 #include "engine/render/ModelKit.h"
+#include "engine/render/ModelRegistry.h"
 
 #include <cmath>
-#include <functional>
-#include <map>
-#include <string>
+#include <utility>
 
 namespace ocels {
 
@@ -35,7 +34,7 @@ std::shared_ptr<Mesh> TvStatic() {
     // Bands of grey: the material's scrolling noise texture does the rest.
     for (int i = 0; i < 8; ++i) {
         const float g = (i % 2 ? 0.85f : 0.55f) + 0.05f * static_cast<float>(i % 3);
-        k.Box({-0.06f, 0.115f + 0.04f * static_cast<float>(i), 0.233f}, {0.4f, 0.04f, 0.004f}, V(g));
+        k.Box({0.0f, 0.02f + 0.04f * static_cast<float>(i), 0.0f}, {0.4f, 0.04f, 0.004f}, V(g));
     }
     return k.Build("TvStatic");
 }
@@ -62,9 +61,9 @@ std::shared_ptr<Mesh> Car() {
 std::shared_ptr<Mesh> CarDoor() {
     ModelKit k;
     const V paint{0.25f, 0.07f, 0.06f};
-    k.Box({-0.5f, 0.5f, 0}, {1.0f, 0.55f, 0.05f}, paint);
-    k.Box({-0.5f, 0.98f, 0}, {0.9f, 0.38f, 0.02f}, {0.25f, 0.32f, 0.36f});
-    k.Box({-0.85f, 0.66f, 0.035f}, {0.12f, 0.03f, 0.03f}, kSteel);
+    k.Box({-0.5f, 0.275f, 0}, {1.0f, 0.55f, 0.05f}, paint);
+    k.Box({-0.5f, 0.75f, 0}, {0.9f, 0.38f, 0.02f}, {0.25f, 0.32f, 0.36f});
+    k.Box({-0.85f, 0.44f, 0.035f}, {0.12f, 0.03f, 0.03f}, kSteel);
     return k.Build("CarDoor");
 }
 
@@ -131,7 +130,7 @@ std::shared_ptr<Mesh> Sparks() {
     const V hot{1.0f, 0.85f, 0.4f};
     for (int i = 0; i < 10; ++i) {
         const float a = glm::radians(36.0f * static_cast<float>(i));
-        k.Box({0.08f * std::cos(a), -0.05f - 0.02f * static_cast<float>(i % 3), 0.08f * std::sin(a)}, {0.05f, 0.006f, 0.006f},
+        k.Box({0.08f * std::cos(a), 0.01f + 0.02f * static_cast<float>(i % 3), 0.08f * std::sin(a)}, {0.05f, 0.006f, 0.006f},
               hot, {0, -36.0f * static_cast<float>(i), 30});
     }
     return k.Build("Sparks");
@@ -139,18 +138,14 @@ std::shared_ptr<Mesh> Sparks() {
 
 }  // namespace
 
-std::shared_ptr<Mesh> NoisePropModels::Get(std::string_view name) {
-    static const std::map<std::string, std::function<std::shared_ptr<Mesh>()>, std::less<>> makers{
-        {"Television", Television}, {"TvStatic", TvStatic},   {"Car", Car},
+void NoisePropModels::Register() {
+    const std::pair<const char*, ModelRegistry::Builder> models[] = {
+        {"Television", Television}, {"TvStatic", TvStatic},     {"Car", Car},
         {"CarDoor", CarDoor},       {"LightSwitch", LightSwitch}, {"PrintedPage", PrintedPage},
-        {"Record", Record},         {"ToneArm", ToneArm},     {"MusicBoxLid", MusicBoxLid},
-        {"MusicBoxDancer", MusicBoxDancer}, {"MusicBoxBody", MusicBoxBody}, {"Sparks", Sparks},
+        {"Record", Record},         {"ToneArm", ToneArm},       {"MusicBoxBody", MusicBoxBody},
+        {"MusicBoxLid", MusicBoxLid}, {"MusicBoxDancer", MusicBoxDancer}, {"Sparks", Sparks},
     };
-    static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> built;
-    if (auto it = built.find(name); it != built.end()) return it->second;
-    auto maker = makers.find(name);
-    if (maker == makers.end()) return nullptr;
-    return built[std::string(name)] = maker->second();
+    for (const auto& [name, build] : models) ModelRegistry::Register(name, build);
 }
 
 }  // namespace ocels

@@ -5,18 +5,12 @@
 // front left door, hinged at x = 0), "LightSwitch", "PrintedPage", "Record" (the disc with
 // its label, to turn), "ToneArm" (pivot at the origin), "MusicBoxBody", "MusicBoxLid" (hinged at its
 // back edge), "MusicBoxDancer" and "Sparks". Every model stands on y = 0 with its front
-// towards +z; sizes are metres.
-#include "engine/render/Mesh.h"
-
-#include <memory>
-#include <string_view>
-
+// towards +z; sizes are metres. Register() puts them in the engine's ModelRegistry.
 namespace ocels {
 
 class NoisePropModels {
 public:
-    // The shared model of that name, built on first use; null for an unknown name.
-    static std::shared_ptr<Mesh> Get(std::string_view name);
+    static void Register();
 };
 
 }  // namespace ocels

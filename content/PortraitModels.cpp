@@ -1,6 +1,7 @@
 #include "content/PortraitModels.h"
 
 #include "engine/render/ModelKit.h"
+#include "engine/render/ModelRegistry.h"
 
 #include <array>
 #include <string>
@@ -21,7 +22,7 @@ struct Sitter {
     float size;        // a child sits smaller in the frame
 };
 
-constexpr std::array<Sitter, PortraitModels::kSitters> kSitters{{
+constexpr std::array<Sitter, PortraitModels::kSitters> kSitters_{{
     {"Father", {0.12f, 0.14f, 0.22f}, {0.16f, 0.12f, 0.1f}, 0.04f, 1.0f, true, 1.0f},
     {"Younger", {0.45f, 0.12f, 0.1f}, {0.72f, 0.56f, 0.28f}, 0.05f, 1.0f, false, 0.78f},
     {"Older", {0.14f, 0.34f, 0.18f}, {0.3f, 0.2f, 0.12f}, 0.03f, 1.0f, false, 0.9f},
@@ -49,16 +50,16 @@ void Bust(ModelKit& k, const Sitter& s, float y, float depth, float scale, const
 }
 
 std::shared_ptr<Mesh> MakePortrait(int i) {
-    const Sitter& s = kSitters[static_cast<size_t>(i)];
+    const Sitter& s = kSitters_[static_cast<size_t>(i)];
     ModelKit k;
-    k.Box({0, 0.5f, 0.02f}, {0.7f, 0.9f, 0.04f}, kGilt);
-    k.Box({0, 0.5f, 0.041f}, {0.58f, 0.78f, 0.01f}, {0.2f, 0.16f, 0.12f});
-    Bust(k, s, 0.55f, 0.047f, 1.0f, kSkin, s.hair, s.clothes);
+    k.Box({0, 0.45f, 0.02f}, {0.7f, 0.9f, 0.04f}, kGilt);
+    k.Box({0, 0.45f, 0.041f}, {0.58f, 0.78f, 0.01f}, {0.2f, 0.16f, 0.12f});
+    Bust(k, s, 0.5f, 0.047f, 1.0f, kSkin, s.hair, s.clothes);
     return k.Build(std::string("Portrait") + s.name);
 }
 
 std::shared_ptr<Mesh> MakeSketch(int i) {
-    const Sitter& s = kSitters[static_cast<size_t>(i)];
+    const Sitter& s = kSitters_[static_cast<size_t>(i)];
     ModelKit k;
     k.Box({0, 0.2f, 0.002f}, {0.3f, 0.4f, 0.004f}, kPaper);
     // Pencil greys, the clothes in their own colour so the sitter can be told at a glance.
@@ -78,6 +79,14 @@ std::shared_ptr<Mesh> PortraitModels::Sketch(int sitter) {
     static const std::array<std::shared_ptr<Mesh>, kSitters> meshes{MakeSketch(0), MakeSketch(1), MakeSketch(2),
                                                                     MakeSketch(3)};
     return meshes[static_cast<size_t>(((sitter % kSitters) + kSitters) % kSitters)];
+}
+
+void PortraitModels::Register() {
+    for (int i = 0; i < kSitters; ++i) {
+        const std::string sitter = kSitters_[static_cast<size_t>(i)].name;
+        ModelRegistry::Register("Portrait" + sitter, [i] { return Portrait(i); });
+        ModelRegistry::Register("Sketch" + sitter, [i] { return Sketch(i); });
+    }
 }
 
 }  // namespace ocels

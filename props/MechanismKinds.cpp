@@ -22,7 +22,7 @@
 #include "props/MechanismLevelChecks.h"
 #include "props/Portrait.h"
 #include "props/PortraitsMinigame.h"
-#include "props/PropProperties.h"
+#include "engine/level/LevelProperty.h"
 #include "props/Teleport.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -55,7 +55,7 @@ void Look(GameObject& g, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m
 }
 
 int SitterOf(const LevelObject& o) {
-    return std::clamp(PropProperties::Int(o, "index", 0), 0, PortraitsMinigame::kPortraits - 1);
+    return std::clamp(LevelProperty::IntegerOr(o, "index", 0), 0, PortraitsMinigame::kPortraits - 1);
 }
 
 // A portrait turns about the middle of its frame: the object stands there.
@@ -63,7 +63,7 @@ void BuildPortrait(GameObject& g, const LevelObject& o) {
     static const auto lit = Shade("PortraitLit", 1.0f);
     static const auto spent = Shade("PortraitSpent", 0.4f);
     const int sitter = SitterOf(o);
-    auto mesh = MeshBuilder::Merge({{PortraitModels::Portrait(sitter), glm::translate(glm::mat4(1.0f), glm::vec3(0, -0.5f, 0))}});
+    auto mesh = MeshBuilder::Merge({{PortraitModels::Portrait(sitter), glm::translate(glm::mat4(1.0f), glm::vec3(0, -0.45f, 0))}});
     Look(g, mesh, lit);
     if (!g.GetComponent<BoxCollider>()) g.AddComponent<BoxCollider>(glm::vec3(0.7f, 0.9f, 0.08f), glm::vec3(0, 0, 0.04f));
     Portrait& p = g.AddComponent<Portrait>();
@@ -74,7 +74,7 @@ void BuildPortrait(GameObject& g, const LevelObject& o) {
     GameObject& end = g.scene().CreateObject(g.name + " turned", g.transform.parent());
     end.transform.SetPosition(g.transform.position());
     end.transform.SetRotation(g.transform.rotation() *
-                              glm::angleAxis(glm::radians(PropProperties::Float(o, "turn", 180.0f)), glm::vec3(0, 0, 1)));
+                              glm::angleAxis(glm::radians(LevelProperty::NumberOr(o, "turn", 180.0f)), glm::vec3(0, 0, 1)));
     p.endRotation = &end.transform;
 }
 
@@ -85,7 +85,7 @@ void BuildSketch(GameObject& g, const LevelObject& o) {
 
 void BuildMinigame(GameObject& g, const LevelObject& o) {
     PortraitsMinigame& game = g.AddComponent<PortraitsMinigame>();
-    const std::vector<std::string> names = PropProperties::List(o, "sketches");
+    const std::vector<std::string> names = LevelProperty::List(o, "sketches");
     for (size_t slot = 0; slot < names.size() && slot < PortraitsMinigame::kPortraits; ++slot) {
         GameObject* sketch = g.scene().FindIncludingInactive(names[slot]);
         const auto* info = sketch ? sketch->GetComponent<LevelObjectInfo>() : nullptr;
@@ -98,10 +98,12 @@ void BuildMinigame(GameObject& g, const LevelObject& o) {
         const auto sitter = LevelLine::ToInteger(info->Property("index", "0"));
         game.sketches[static_cast<size_t>(std::clamp(sitter.value_or(0), 0, PortraitsMinigame::kPortraits - 1))] = sketch;
     }
-    game.wardrobe = PropProperties::Object(g, o, "wardrobe");
+    game.wardrobe = LevelProperty::Object(g.scene(), o, "wardrobe");
     if (game.wardrobe) {
         GameObject& end = g.scene().CreateObject("WardrobeEnd", &g.transform);
-        end.transform.SetPosition(game.wardrobe->transform.position() + PropProperties::Vec3(o, "slide", {1.2f, 0, 0}));
+        glm::vec3 slide{1.2f, 0, 0};
+        if (auto v = LevelProperty::Numbers(o, "slide", 3, "three numbers X,Y,Z")) slide = {(*v)[0], (*v)[1], (*v)[2]};
+        end.transform.SetPosition(game.wardrobe->transform.position() + slide);
         game.wardrobeEnd = &end.transform;
     }
     game.secretRoom = o.Property("journal", "SECRET_ROOM");
@@ -120,7 +122,7 @@ void BuildMap(GameObject& g, const LevelObject& o) {
     box->SetSize({1.0f, 1.2f, 1.0f});
     box->SetCenter({0.0f, 0.6f, 0.0f});
     box->SetTrigger(true);
-    g.AddComponent<Map>().mapShadow = PropProperties::Object(g, o, "shadow");
+    g.AddComponent<Map>().mapShadow = LevelProperty::Object(g.scene(), o, "shadow");
 }
 
 // A picture fitted into the screen over a dark shade, hidden, with a button to close it.
@@ -173,9 +175,9 @@ void BuildStoryObject(GameObject& g, const LevelObject&) {
 
 void BuildLessonBreakManager(GameObject& g, const LevelObject& o) {
     LessonBreakManager& clock = g.AddComponent<LessonBreakManager>();
-    clock.LessonTime = PropProperties::Int(o, "LessonTime", clock.LessonTime);
-    clock.BreakTime = PropProperties::Int(o, "BreakTime", clock.BreakTime);
-    clock.startWithLesson = PropProperties::Bool(o, "startWithLesson", clock.startWithLesson);
+    clock.LessonTime = LevelProperty::IntegerOr(o, "LessonTime", clock.LessonTime);
+    clock.BreakTime = LevelProperty::IntegerOr(o, "BreakTime", clock.BreakTime);
+    clock.startWithLesson = LevelProperty::BoolOr(o, "startWithLesson", clock.startWithLesson);
 }
 
 // A wall clock: its face carries the line it shows.

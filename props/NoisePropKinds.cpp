@@ -1,6 +1,5 @@
 #include "props/NoisePropKinds.h"
 
-#include "content/NoisePropModels.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/LegacyAnimation.h"
@@ -15,7 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/PropModels.h"
+#include "engine/render/ModelRegistry.h"
 #include "props/Bathroom.h"
 #include "props/Call.h"
 #include "props/Cam.h"
@@ -31,7 +30,7 @@
 #include "props/Piano.h"
 #include "props/PlaySoundWhenPlayerInTrigger.h"
 #include "props/Printer.h"
-#include "props/PropProperties.h"
+#include "engine/level/LevelProperty.h"
 #include "props/RecordPlayer.h"
 #include "props/ScrollTexture.h"
 #include "props/ShakingItem.h"
@@ -60,7 +59,7 @@ GameObject& Part(GameObject& g, const std::string& name, const char* model, cons
     static const auto white = Plain("NoiseProp");
     GameObject& part = g.scene().CreateObject(name, &g.transform);
     part.transform.localPosition = at;
-    part.AddComponent<MeshFilter>(NoisePropModels::Get(model));
+    part.AddComponent<MeshFilter>(ModelRegistry::Get(model));
     part.AddComponent<MeshRenderer>(white);
     return part;
 }
@@ -69,7 +68,7 @@ GameObject& Part(GameObject& g, const std::string& name, const char* model, cons
 void Body(GameObject& g, const char* model, const glm::vec3& size, const glm::vec3& center) {
     static const auto white = Plain("NoiseProp");
     if (!g.GetComponent<MeshFilter>()) {
-        g.AddComponent<MeshFilter>(NoisePropModels::Get(model));
+        g.AddComponent<MeshFilter>(ModelRegistry::Get(model));
         g.AddComponent<MeshRenderer>(white);
     }
     if (!g.GetComponent<BoxCollider>()) g.AddComponent<BoxCollider>(size, center);
@@ -107,8 +106,8 @@ void BuildPhone(GameObject& g, const LevelObject& o) {
     Phone& phone = g.AddComponent<Phone>();
     // The set on its table, answered by tapping it once it rings.
     GameObject& handset = g.scene().CreateObject("Handset", &g.transform);
-    handset.transform.localPosition = {0.0f, PropProperties::Float(o, "table", 0.8f), 0.0f};
-    handset.AddComponent<MeshFilter>(PropModels::Get("Telephone"));
+    handset.transform.localPosition = {0.0f, LevelProperty::NumberOr(o, "table", 0.8f), 0.0f};
+    handset.AddComponent<MeshFilter>(ModelRegistry::Get("Telephone"));
     handset.AddComponent<MeshRenderer>(Plain("Telephone"));
     phone.phoneCollider = &handset.AddComponent<BoxCollider>(glm::vec3(0.3f, 0.18f, 0.25f), glm::vec3(0, 0.08f, 0));
     Tappable(handset);
@@ -203,7 +202,7 @@ void BuildBathroom(GameObject& g, const LevelObject&) {
 void BuildStaticTv(GameObject& g, const LevelObject&) {
     Body(g, "Television", {0.62f, 0.5f, 0.45f}, {0, 0.25f, 0});
     StaticTv& tv = g.AddComponent<StaticTv>();
-    tv.staticScreen = &Part(g, "Static", "TvStatic", glm::vec3(0.0f));
+    tv.staticScreen = &Part(g, "Static", "TvStatic", {-0.06f, 0.1f, 0.233f});
 }
 
 void BuildCar(GameObject& g, const LevelObject&) {
@@ -255,15 +254,15 @@ void BuildAmbientZone(GameObject& g, const LevelObject& o) {
     Zone(g, o);
     auto& sound = g.AddComponent<PlaySoundWhenPlayerInTrigger>();
     sound.variationName = o.Property("variationName", sound.variationName);
-    sound.intervalMin = PropProperties::Int(o, "intervalMin", sound.intervalMin);
-    sound.intervalMax = PropProperties::Int(o, "intervalMax", sound.intervalMax);
+    sound.intervalMin = LevelProperty::IntegerOr(o, "intervalMin", sound.intervalMin);
+    sound.intervalMax = LevelProperty::IntegerOr(o, "intervalMax", sound.intervalMax);
 }
 
 std::vector<GameObject*> Objects(GameObject& g, const LevelObject& o, const std::string& key) {
     std::vector<GameObject*> out;
-    for (const std::string& name : PropProperties::List(o, key)) {
+    for (const std::string& name : LevelProperty::List(o, key)) {
         if (GameObject* found = g.scene().FindIncludingInactive(name)) out.push_back(found);
-        else PropProperties::Warn(o, key + ": '" + name + "' names no object declared above; ignored");
+        else LevelProperty::Warn(o, key + ": '" + name + "' names no object declared above; ignored");
     }
     return out;
 }
@@ -272,23 +271,23 @@ void BuildSetActive(GameObject& g, const LevelObject& o) {
     Zone(g, o);
     auto& t = g.AddComponent<setActiveOnTriggerEnter>();
     t.objectsToSet = Objects(g, o, "objects");
-    t.active = PropProperties::Bool(o, "active", true);
-    t.selfDestroy = PropProperties::Bool(o, "selfDestroy", true);
+    t.active = LevelProperty::BoolOr(o, "active", true);
+    t.selfDestroy = LevelProperty::BoolOr(o, "selfDestroy", true);
 }
 
 void BuildSetParent(GameObject& g, const LevelObject& o) {
     Zone(g, o);
     auto& t = g.AddComponent<setParentOnTriggerEnter>();
-    t.parentObject = PropProperties::Object(g, o, "parentObject");
-    t.parentTo = PropProperties::Object(g, o, "parentTo");
-    t.selfDestroy = PropProperties::Bool(o, "selfDestroy", true);
+    t.parentObject = LevelProperty::Object(g.scene(), o, "parentObject");
+    t.parentTo = LevelProperty::Object(g.scene(), o, "parentTo");
+    t.selfDestroy = LevelProperty::BoolOr(o, "selfDestroy", true);
 }
 
 void BuildFloorLights(GameObject& g, const LevelObject& o) {
     Zone(g, o);
     auto& t = g.AddComponent<toggleFloorLights>();
-    t.floorToActivate = PropProperties::Object(g, o, "floorToActivate");
-    t.floorToDeactivate = PropProperties::Object(g, o, "floorToDeactivate");
+    t.floorToActivate = LevelProperty::Object(g.scene(), o, "floorToActivate");
+    t.floorToDeactivate = LevelProperty::Object(g.scene(), o, "floorToDeactivate");
 }
 
 }  // namespace
@@ -315,16 +314,16 @@ void NoisePropKinds::Register() {
     LevelKinds::Register("setParentOnTriggerEnter", BuildSetParent);
     LevelKinds::Register("toggleFloorLights", BuildFloorLights);
     LevelKinds::Register("Switch", [](GameObject& g, const LevelObject& o) {
-        g.AddComponent<Switch>().availableOnlyForSwitch = PropProperties::Bool(o, "availableOnlyForSwitch", false);
+        g.AddComponent<Switch>().availableOnlyForSwitch = LevelProperty::BoolOr(o, "availableOnlyForSwitch", false);
     });
     LevelKinds::Register("HideForHospital", [](GameObject& g, const LevelObject&) { g.AddComponent<HideForHospital>(); });
     LevelKinds::Register("ScrollTexture", [](GameObject& g, const LevelObject& o) {
         auto& s = g.AddComponent<ScrollTexture>();
-        s.m_XValue = PropProperties::Float(o, "x", 0.0f);
-        s.m_YValue = PropProperties::Float(o, "y", 0.0f);
+        s.m_XValue = LevelProperty::NumberOr(o, "x", 0.0f);
+        s.m_YValue = LevelProperty::NumberOr(o, "y", 0.0f);
     });
     LevelKinds::Register("Cam", [](GameObject& g, const LevelObject& o) {
-        g.AddComponent<Cam>().speed = PropProperties::Float(o, "speed", 0.5f);
+        g.AddComponent<Cam>().speed = LevelProperty::NumberOr(o, "speed", 0.5f);
     });
 }
 

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace ocels {
 
@@ -62,7 +61,7 @@ std::optional<std::string> turnPortraits(Step s, StepContext& c) {
     return std::nullopt;
 }
 
-// A level file outside the game's levels (a test's fixture), loaded under its `level` name.
+// A level file outside the game's levels (a test's fixture), loaded as the scene `name`.
 std::optional<std::string> loadLevel(Step s, StepContext& c) {
     namespace fs = std::filesystem;
     fs::path path(s.args[0]);
@@ -70,15 +69,8 @@ std::optional<std::string> loadLevel(Step s, StepContext& c) {
     if (path.is_relative()) path = fs::path(LevelScenes::LevelsDir()).parent_path() / path;
     std::error_code ec;
     if (path.extension() != ".level" || !fs::is_regular_file(path, ec)) return "no level file " + path.string();
-    if (!LevelScenes::RegisterFile(path.string())) return path.string() + " names no scene";
-    std::string name;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("level ", 0) == 0) {
-            name = line.substr(6, line.find_first_of(" \t#", 6) - 6);
-            break;
-        }
-    if (name.empty() || !Engine::HasScene(name)) return path.string() + " names no scene";
+    const std::string name = s.args[1], file = path.string();
+    Engine::RegisterScene(name, [file](Scene& scene) { LevelScenes::Load(file, scene); });
     // At once, as `load` does: whatever the scene it leaves had queued comes after.
     c.engine.LoadSceneNow(name);
     return std::nullopt;
@@ -143,7 +135,7 @@ nlohmann::json SoundsSection(Engine&) {
 }  // namespace
 
 void RegisterMechanismSteps() {
-    ScenarioSteps::Register("load-level", {"load-level FILE", 1, 1, loadLevel});
+    ScenarioSteps::Register("load-level", {"load-level FILE SCENE", 2, 2, loadLevel});
     ScenarioSteps::Register("turn-portraits", {"turn-portraits right|wrong", 1, 1, turnPortraits});
     static const bool sectionsAdded = [] {
         GameBoot::AddDumpSection("mechanisms", MechanismsSection);
