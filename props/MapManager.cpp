@@ -18,11 +18,11 @@ namespace ocels {
 void MapManager::Start() {
     sceneName = scene().name();
     if (sceneName != kMapScene) maps = {};
-    else DrawMaps();
     Observe<bool>(Messages::GHOST_VISION, [this](bool on) { isGhostVisionActive = on; });
 }
 
 void MapManager::DrawMaps() {
+    drawn_ = true;
     const LoadedLevel* level = LoadedLevel::Of(scene());
     if (!level || !level->data) return;
     for (int f = 0; f < kFloors; ++f) {
@@ -47,6 +47,9 @@ void MapManager::ShowMap() {
         if (EnemyParent* monster = EnemyManager::Instance().CurrentEnemy();
             monster && monster->CurrentState() == EnemyParent::State::Attack)
             return;
+    // Drawn the first time the map opens, behind the pause, rather than in the level's
+    // first frame.
+    if (!drawn_) DrawMaps();
     GameObject* heart = PlayerManager::Instance().Heart();
     const glm::vec3 at = heart ? heart->transform.position() : glm::vec3(0.0f);
     const int floor = std::clamp(FloorManager::Instance().GetFloor(at), 0, kFloors - 1);

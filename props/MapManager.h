@@ -43,6 +43,7 @@ private:
     void DrawMaps();
 
     int shown_ = -1;
+    bool drawn_ = false;
     // What part of the picture the house's ground covers, per floor (all alike).
     glm::vec2 worldMin_{0.0f}, worldMax_{1.0f};
 };

@@ -13,6 +13,8 @@ void RecordPlayer::Awake() {
 }
 
 void RecordPlayer::Update() {
+    // A record player standing still has nothing to turn.
+    if (mode == 0 && !recordPlayerActive) return;
     const float dt = Time::deltaTime();
     switch (mode) {
         case 0:

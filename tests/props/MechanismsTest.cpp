@@ -149,16 +149,15 @@ TEST_F(MechanismsTest, APortalThrowsThePlayerToOneOfItsExits) {
 TEST_F(MechanismsTest, TheMapShowsThePlayersFloorPausesAndCloses) {
     LoadHouse();
     MapManager& map = MapManager::Instance();
-    // Drawn from the geometry: each floor its own picture, the hall's walls dark on it.
+    PlacePlayer({5, 3, 4});
+    Frames(1);
+    map.ShowMap();
+    // Drawn from the geometry: each floor its own picture of one size.
     const Texture* ground = TextureRegistry::Find("MansionMap0");
     const Texture* loft = TextureRegistry::Find("MansionMap1");
     ASSERT_TRUE(ground && loft);
     EXPECT_NE(ground->rgba, loft->rgba);
     EXPECT_EQ(ground->width, loft->width);
-
-    PlacePlayer({5, 3, 4});
-    Frames(1);
-    map.ShowMap();
     EXPECT_TRUE(map.IsOpen());
     EXPECT_TRUE(Paused());
     EXPECT_EQ(map.shownFloor(), 1);
