@@ -11,6 +11,7 @@
 #include "props/FullscreenStoryObject.h"
 #include "props/LessonBreakManager.h"
 #include "props/MapManager.h"
+#include "props/MapPicture.h"
 #include "props/Portrait.h"
 #include "props/PortraitsMinigame.h"
 #include "tests/props/PropFixture.h"
@@ -186,6 +187,23 @@ TEST_F(MechanismsTest, TheMapShowsThePlayersFloorPausesAndCloses) {
     Frames(3);
     EXPECT_EQ(fragments, 1);
     EXPECT_FALSE(Object("Fragment").activeSelf());
+}
+
+TEST_F(MechanismsTest, AFloorsMapIsDrawnFromItsRoomsWallsAndDoorways) {
+    const LevelData data = LevelParser::ParseText(ReadFile(kMechanisms), kMechanisms);
+    const MapPicture ground = MapPicture::Draw(data, 0), loft = MapPicture::Draw(data, 1);
+    auto grey = [](const MapPicture& p, float x, float z) {
+        const int px = static_cast<int>((x - p.worldMin.x) * MapPicture::kPixelsPerMetre);
+        const int py = static_cast<int>((p.worldMax.y - z) * MapPicture::kPixelsPerMetre);  // north up
+        return p.rgba[(static_cast<size_t>(py) * static_cast<size_t>(p.width) + static_cast<size_t>(px)) * 4];
+    };
+    const uint8_t floor = grey(ground, 1.0f, 1.0f);
+    EXPECT_LT(grey(ground, 0.0f, 4.0f), floor / 2) << "the hall's west wall";
+    EXPECT_LT(grey(ground, 3.5f, 8.0f), floor / 2) << "the wall between the hall and the passage";
+    EXPECT_EQ(grey(ground, 5.0f, 8.0f), floor) << "the opening into the passage";
+    EXPECT_EQ(grey(ground, 5.0f, 9.0f), floor) << "the passage";
+    EXPECT_NE(grey(loft, 5.0f, 9.0f), floor) << "the loft has no passage";
+    EXPECT_EQ(grey(loft, 1.0f, 1.0f), floor);
 }
 
 TEST_F(MechanismsTest, TheMapStaysShutOutsideTheMansion) {
