@@ -19,6 +19,7 @@
 #include "game/MoneyBag.h"
 #include "game/MoneyBagsManager.h"
 #include "game/PotionKinds.h"
+#include "game/StoryKinds.h"
 #include "game/Randomskull.h"
 #include "game/Takeskull.h"
 #include "menus/ScreenBuilder.h"
@@ -122,6 +123,7 @@ void GameKinds::Register() {
     FlowKinds::Register();
     PotionKinds::Register();
     GameLevelChecks::Register();
+    StoryKinds::Register();
 }
 
 void GameKinds::RegisterGameSettings() {

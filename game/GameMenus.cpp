@@ -10,7 +10,9 @@
 #include "game/LoadScene.h"
 #include "game/Quit.h"
 #include "game/Restart.h"
+#include "menus/MenuContentWindow.h"
 #include "menus/MenuScenes.h"
+#include "menus/MenuWindows.h"
 #include "menus/SceneBasics.h"
 #include "menus/ScreenBuilder.h"
 
@@ -42,11 +44,16 @@ void GameMenus::ExtendMenu(Scene& scene) {
     ads.buttton = &video.gameObject();
     ads.uicoinaddd = &added;
 
-    // Leaving goes through a scene that only says goodbye.
+    // Quit asks first; a yes leaves through a scene that only says goodbye.
     Button& quit = B::AddButton(root, "QuitGameButton", {810, 850, 300, 100}, Localization::Get("Quit"));
-    LoadScene& leave = quit.gameObject().AddComponent<LoadScene>();
-    leave.sceneName = kQuitScene;
-    quit.AddListener([&leave] { leave.Load(); });
+    quit.AddListener([] { MenuContentWindow::Instance().ShowQuitConfirmation(); });
+    if (GameObject* yes = scene.FindIncludingInactive(MenuWindows::kQuitYes)) {
+        LoadScene& leave = yes->AddComponent<LoadScene>();
+        leave.sceneName = kQuitScene;
+        Button* button = yes->GetComponent<Button>();
+        button->RemoveAllListeners();
+        button->AddListener([&leave] { leave.Load(); });
+    }
 
     // Shown once to a new player handed over by the consent screen.
     GameObject& welcome = B::AddImage(root, "FirstRunMenu", {460, 300, 1000, 400}, {0, 0, 0, 0.9f}).gameObject();

@@ -12,6 +12,7 @@
 #include "game/ScoreDetails.h"
 #include "menus/RewardedOffers.h"
 #include "menus/SceneBasics.h"
+#include "menus/TipsManager.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/EnumNames.h"
 #include "rules/Enumerations.h"
@@ -93,6 +94,9 @@ void GameScenes::BuildWin(Scene& scene) {
     Newscore& records = root.AddComponent<Newscore>();
     records.exist = &B::AddText(root, "RecordTime", {760, 830, 500, 50}, 34, {}, TextAlign::Left);
     records.best = &B::AddText(root, "RecordBest", {1260, 830, 540, 50}, 34, {}, TextAlign::Left);
+
+    // A tip for the next game, along the bottom.
+    root.AddComponent<TipsManager>().tipLabel = &B::AddText(root, "TipLabel", {140, 1015, 1640, 50}, 32);
 
     B::AddButton(root, "MenuButton", {520, 900, 260, 100}, term("Menu")).AddListener([&score] { score.BackToMenu(); });
     B::AddButton(root, "PlayAgainButton", {830, 900, 260, 100}, term("PlayAgain")).AddListener([&score] { score.PlayAgain(); });

@@ -1,7 +1,7 @@
 #include "game/MapButton.h"
 
 #include "engine/core/GameObject.h"
-#include "game/GameSeams.h"
+#include "menus/TutorialManager.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 
@@ -12,7 +12,7 @@ void MapButton::Awake() {
         gameObject().SetActive(false);
         return;
     }
-    if (!GameSeams::ShouldPlayTutorial()) {
+    if (!TutorialManager::ShouldPlayTutorial()) {
         SetUpAsPauseHidden();
         return;
     }

@@ -1,13 +1,13 @@
 #include "game/OcelButton.h"
 
 #include "engine/core/GameObject.h"
-#include "game/GameSeams.h"
+#include "menus/TutorialManager.h"
 #include "rules/Messages.h"
 
 namespace ocels {
 
 void OcelButton::Awake() {
-    if (!GameSeams::ShouldPlayTutorial()) {
+    if (!TutorialManager::ShouldPlayTutorial()) {
         SetUpAsPauseHidden();
         return;
     }

@@ -4,10 +4,11 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"
-#include "game/GameSeams.h"
 #include "game/ReviveManager.h"
 #include "game/SprintManager.h"
 #include "game/Vision.h"
+#include "menus/GamePause.h"
+#include "menus/TutorialManager.h"
 #include "monsters/DeadPoint.h"
 #include "player/PlayerManager.h"
 #include "rules/GlobalState.h"
@@ -16,6 +17,12 @@
 namespace ocels {
 
 void PauseManager::Start() {
+    // The journal and the tips below this folder pause and unpause through these.
+    GamePause::isPaused = [this] { return isPaused; };
+    GamePause::setPausedWithoutMenu = [this](bool paused) {
+        if (paused) PauseOn(false);
+        else PauseOff();
+    };
     if (GameObject* ui = scene().FindWithTag("ui")) can = ui->GetComponent<Canvas>();
     sceneName = scene().name();
     // The phone's screen is kept awake here; a desktop window keeps the screen awake itself.
@@ -24,6 +31,7 @@ void PauseManager::Start() {
     sprint_ = scene().FindObjectOfType<SprintManager>(true);
     revive_ = scene().FindObjectOfType<ReviveManager>(true);
     vision_ = scene().FindObjectOfType<Vision>(true);
+    tutorial_ = scene().FindObjectOfType<TutorialManager>(true);
 }
 
 void PauseManager::SetHudOrder(int order) {
@@ -95,7 +103,7 @@ void PauseManager::Update() {
 void PauseManager::OrderThirdPersonHud() {
     DeadPoint* dead = deadPoint_.get();
     if (!dead || !dead->thirdperson || !can) return;
-    if (GameSeams::IsTutorialTipOpen()) SetHudOrder(kHudBehind);
+    if (TutorialManager* tutorial = tutorial_.get(); tutorial && tutorial->IsOpen()) SetHudOrder(kHudBehind);
     bool sprintWindow = false;
     if (SprintManager* sprint = sprint_.get())
         if (GameObject* menu = sprint->MENU.get())
@@ -119,6 +127,7 @@ void PauseManager::OrderThirdPersonHud() {
 void PauseManager::OnDestroy() {
     // A scene left while paused must not leave the next one frozen.
     if (isPaused) Time::SetTimeScale(1.0f);
+    GamePause::Reset();
 }
 
 }  // namespace ocels

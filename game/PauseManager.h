@@ -15,6 +15,7 @@ class Canvas;
 class DeadPoint;
 class ReviveManager;
 class SprintManager;
+class TutorialManager;
 class Vision;
 
 class PauseManager : public CustomSingleton<PauseManager> {
@@ -61,6 +62,7 @@ private:
     ComponentRef<SprintManager> sprint_;
     ComponentRef<ReviveManager> revive_;
     ComponentRef<Vision> vision_;
+    ComponentRef<TutorialManager> tutorial_;
 };
 
 }  // namespace ocels

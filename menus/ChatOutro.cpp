@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
+#include "menus/Chat.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
@@ -14,14 +15,9 @@ void ChatOutro::OnEnable() {
     if (enabledOnce_) return;
     enabledOnce_ = true;
     Observe(Messages::TYPEWRITER_FINISHED, [this] { MuteSound(); });
-    // TODO: keep the screen awake once the engine has a screen-sleep setting.
-    Audio::SetMasterVolume(GlobalState::MusicVolume());
-    Audio::SetPlaylistMasterVolume(GlobalState::MusicVolume());
     const Enemy e = GlobalState::enemy;
     GameObject* shown = e == Enemy::Rizuzi ? rizuzi : e == Enemy::Charlie ? charlie : goodBoy;
-    for (GameObject* conversation : {rizuzi, charlie, goodBoy}) SetShown(conversation, conversation == shown);
-    if (shown)
-        if (auto* text = shown->GetComponent<Text>()) chatText = text;
+    if (Text* text = Chat::PrepareScreen({rizuzi, charlie, goodBoy}, shown)) chatText = text;
     StartCoroutine(Conversation());
 }
 

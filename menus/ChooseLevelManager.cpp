@@ -4,6 +4,7 @@
 #include "economy/StoreManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Widgets.h"
+#include "menus/Chat.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/GlobalState.h"
 
@@ -193,7 +194,8 @@ void ChooseLevelManager::Play() {
         Log::Warn("the custom monster's screen is not in the game yet; Play does nothing for it");
         return;
     }
-    Engine::Current().LoadScene("PostGameAd");
+    // A new player's first game in the house starts with the story.
+    Engine::Current().LoadScene(Chat::TellsTheStoryBefore(GlobalState::level, GlobalState::mode) ? Chat::kScene : "PostGameAd");
 }
 
 void ChooseLevelManager::OpenStore() {

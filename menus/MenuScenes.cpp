@@ -10,17 +10,24 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "menus/CharacterChoiceWindow.h"
+#include "menus/Chat.h"
 #include "menus/ChatOutro.h"
 #include "menus/ChooseLevelManager.h"
+#include "menus/ConsentScene.h"
 #include "menus/GameOverButtons.h"
 #include "menus/LevelChoiceWindow.h"
 #include "menus/LoadingScreens.h"
+#include "menus/MenuContentWindow.h"
+#include "menus/MenuWindows.h"
 #include "menus/PlayButton.h"
 #include "menus/RewardedOffers.h"
 #include "menus/SceneBasics.h"
 #include "menus/ScreenBuilder.h"
 #include "menus/SetDifficulty.h"
 #include "menus/StoreWindow.h"
+#include "menus/TipsManager.h"
+#include "menus/TypewriterEffect.h"
+#include "menus/WakeLock.h"
 #include "rules/GlobalState.h"
 
 #include <map>
@@ -43,6 +50,33 @@ void BuildSkullLines(GameObject& root) {
     B::AddText(root, "CharlieSkullsCaption", {40, 95, 300, 50}, 32, Localization::Get("CharlieSkulls"), TextAlign::Left);
     charlie.U = &B::AddText(root, "CharlieSkulls", {340, 95, 120, 50}, 36, {}, TextAlign::Left);
     charlie.u2 = &B::AddText(root, "CharlieSkullHere", {460, 95, 100, 50}, 36, {}, TextAlign::Left);
+}
+
+// The phone the story chats are typed on.
+GameObject& Phone(GameObject& root) {
+    GameObject& phone = B::AddImage(root, "Phone", {610, 60, 700, 960}, {0.12f, 0.12f, 0.14f, 1}).gameObject();
+    B::AddImage(phone, "Screen", {30, 40, 640, 800}, {0.05f, 0.06f, 0.08f, 1});
+    return phone;
+}
+
+// One prepared conversation, hidden until its screen chooses it; it types itself out.
+GameObject* Conversation(GameObject& phone, const char* name, const char* term) {
+    GameObject& o = B::AddText(phone, name, {50, 60, 600, 760}, 34, Localization::Get(term), TextAlign::Left).gameObject();
+    o.AddComponent<TypewriterEffect>();
+    o.SetActive(false);
+    return &o;
+}
+
+// A tap anywhere goes on (a click, Space, or the controller's A, which clicks where the
+// pointer is); the hint says so. Hidden until the screen allows it.
+GameObject& TapToContinue(GameObject& root, std::function<void()> onTap) {
+    Button& tap = B::AddButton(root, "TapToContinue", {0, 0, 1920, 1080}, {});
+    tap.color = {0, 0, 0, 0};
+    tap.shortcut = "Space";
+    tap.AddListener(std::move(onTap));
+    B::AddText(tap.gameObject(), "TapHint", {760, 960, 400, 80}, 40, Localization::Get("TapToContinue"));
+    tap.gameObject().SetActive(false);
+    return tap.gameObject();
 }
 
 using Extensions = std::vector<std::pair<std::string, std::function<void(Scene&)>>>;
@@ -71,10 +105,12 @@ void MenuScenes::RunExtensions(const std::string& sceneName, Scene& scene) {
 }
 
 void MenuScenes::Register() {
+    ConsentScene::Register();
     LoadingScreens::Register();
     Engine::RegisterScene("Menu", BuildMenu);
     Engine::RegisterScene("Over", BuildOver);
     Engine::RegisterScene("Outro", BuildOutro);
+    Engine::RegisterScene(Chat::kScene, BuildChat);
 }
 
 void MenuScenes::BuildMenu(Scene& scene) {
@@ -89,7 +125,6 @@ void MenuScenes::BuildMenu(Scene& scene) {
     BuildSkullLines(root);
 
     PlayButton& play = B::AddButton(root, "PlayButton", {810, 560, 300, 110}, Localization::Get("Play")).gameObject().AddComponent<PlayButton>();
-    play.gameObject().GetComponent<Button>()->AddListener([&play] { play.ChooseLevel(); });
     // The store comes before the windows that open it.
     StoreManager& store = StoreWindow::Build(root);
     ChooseLevelManager& choice = LevelChoiceWindow::Build(root, store, play);
@@ -100,19 +135,20 @@ void MenuScenes::BuildMenu(Scene& scene) {
         SetShown(levelWindow, false);
         SetShown(characterWindow, false);
     };
-    B::AddButton(root, "StoreButton", {480, 560, 300, 110}, Localization::Get("Store")).AddListener([&store] {
-        store.OpenStore();
+    // The windows over the menu, and the one that opens and closes them (it also opens the
+    // store when the results or game over asked for it).
+    MenuContentWindow& content = MenuWindows::Build(scene, root, store, choice, characterWindow);
+    content.openChooseLevel = [&play] { play.ChooseLevel(); };
+    play.gameObject().GetComponent<Button>()->AddListener([&content] { content.ShowChooseLevel(); });
+    B::AddButton(root, "StoreButton", {480, 560, 300, 110}, Localization::Get("Store")).AddListener([&content] {
+        content.ShowStore();
     });
     // The choice is a screen of its own: the menu steps aside so its stage shows.
-    B::AddButton(root, "CharacterButton", {1140, 560, 300, 110}, Localization::Get("Character")).AddListener([characterWindow, &root] {
+    B::AddButton(root, "CharacterButton", {1140, 560, 300, 110}, Localization::Get("Character")).AddListener([characterWindow, &root, &content] {
         SetShown(characterWindow, true);
         root.SetActive(false);
+        content.isWindowOpen = true;
     });
-    // Results and game over ask for the store on the way back.
-    if (GlobalState::goToStore) {
-        GlobalState::goToStore = false;
-        store.OpenStore();
-    }
 
     // The difficulty can also be picked straight from the menu.
     Dropdown& difficulty = B::AddChild(root, "DifficultyDropdown").AddComponent<Dropdown>();
@@ -137,6 +173,7 @@ void MenuScenes::BuildOver(Scene& scene) {
     Text& counter = B::AddText(root, "CoinsCounter", {660, 630, 600, 110}, 80);
     counter.gameObject().AddComponent<ProgressBar>().progressBarLabel = &counter;
 
+    root.AddComponent<TipsManager>().tipLabel = &B::AddText(root, "TipLabel", {140, 1010, 1640, 50}, 32);
     B::AddButton(root, "MenuButton", {520, 880, 260, 100}, Localization::Get("Menu")).AddListener([&over] { over.BackToMenu(); });
     B::AddButton(root, "PlayAgainButton", {830, 880, 260, 100}, Localization::Get("PlayAgain")).AddListener([&over] { over.PlayAgain(); });
     B::AddButton(root, "StoreButton", {1140, 880, 260, 100}, Localization::Get("Store")).AddListener([&over] { over.GoToStore(); });
@@ -146,23 +183,29 @@ void MenuScenes::BuildOver(Scene& scene) {
     RunExtensions("Over", scene);
 }
 
+void MenuScenes::BuildChat(Scene& scene) {
+    GameObject& root = B::AddCanvas(scene, "ChatCanvas");
+    B::AddImage(root, "Background", {0, 0, 1920, 1080}, {0.02f, 0.02f, 0.03f, 1});
+    GameObject& phone = Phone(root);
+    Chat& chat = root.AddComponent<Chat>();
+    chat.mansion = Conversation(phone, "MansionChat", "IntroMansion");
+    chat.hospital = Conversation(phone, "HospitalChat", "IntroHospital");
+    chat.tapToContinue = &TapToContinue(root, [&chat] { chat.Loading(); });
+    root.AddComponent<WakeLock>();
+    SceneBasics::Add(scene);
+    RunExtensions(Chat::kScene, scene);
+}
+
 void MenuScenes::BuildOutro(Scene& scene) {
     GameObject& root = B::AddCanvas(scene, "OutroCanvas");
     B::AddImage(root, "Background", {0, 0, 1920, 1080}, {0.02f, 0.02f, 0.03f, 1});
-    GameObject& phone = B::AddImage(root, "Phone", {610, 60, 700, 960}, {0.12f, 0.12f, 0.14f, 1}).gameObject();
+    GameObject& phone = Phone(root);
     ChatOutro& outro = root.AddComponent<ChatOutro>();
-    auto conversation = [&](const char* name, const char* term) {
-        GameObject& o = B::AddText(phone, name, {40, 60, 620, 760}, 36, Localization::Get(term), TextAlign::Left).gameObject();
-        o.SetActive(false);
-        return &o;
-    };
-    outro.rizuzi = conversation("RizuziChat", "OutroRizuzi");
-    outro.charlie = conversation("CharlieChat", "OutroCharlie");
-    outro.goodBoy = conversation("GoodBoyChat", "OutroGoodBoy");
-    Button& next = B::AddButton(root, "TapToContinue", {760, 900, 400, 100}, Localization::Get("TapToContinue"));
-    next.AddListener([&outro] { outro.LoadMenu(); });
-    next.gameObject().SetActive(false);
-    outro.tapToContinue = &next.gameObject();
+    outro.rizuzi = Conversation(phone, "RizuziChat", "OutroRizuzi");
+    outro.charlie = Conversation(phone, "CharlieChat", "OutroCharlie");
+    outro.goodBoy = Conversation(phone, "GoodBoyChat", "OutroGoodBoy");
+    outro.tapToContinue = &TapToContinue(root, [&outro] { outro.LoadMenu(); });
+    root.AddComponent<WakeLock>();
 
     SceneBasics::Add(scene);
     RunExtensions("Outro", scene);

@@ -13,10 +13,11 @@ class MenuScenes {
 public:
     MenuScenes() = delete;
 
-    // The scene a plain start of the program opens: the menu loader.
+    // The menu loader: the way to the menu from anywhere (the program itself starts on the
+    // consent scene, which forwards a returning player here).
     static constexpr const char* kFirstScene = "MenuLoader";
 
-    // Registers "PostGameAd", "Loading", "MenuLoader", "Menu", "Over" and "Outro".
+    // Registers "Consent", "PostGameAd", "Loading", "MenuLoader", "Menu", "Over", "Chat" and "Outro".
     static void Register();
     // What a higher folder adds to one of these scenes once its own build is done (the
     // rewarded videos, the quit buttons), under a name of its own: extending again under
@@ -28,6 +29,7 @@ public:
     static void BuildMenu(Scene& scene);
     static void BuildOver(Scene& scene);
     static void BuildOutro(Scene& scene);
+    static void BuildChat(Scene& scene);
 };
 
 }  // namespace ocels

@@ -49,6 +49,31 @@ Button& ScreenBuilder::AddButton(GameObject& parent, std::string name, Rect rect
     return b;
 }
 
+Slider& ScreenBuilder::AddSlider(GameObject& parent, std::string name, Rect rect, float minValue, float maxValue) {
+    Slider& s = AddChild(parent, std::move(name)).AddComponent<Slider>();
+    s.rect = rect;
+    s.minValue = minValue;
+    s.maxValue = maxValue;
+    s.color = {0.85f, 0.72f, 0.35f, 1.0f};
+    return s;
+}
+
+Toggle& ScreenBuilder::AddToggle(GameObject& parent, std::string name, Rect rect, std::string label) {
+    Toggle& t = AddChild(parent, std::move(name)).AddComponent<Toggle>();
+    t.rect = rect;
+    t.label = std::move(label);
+    t.color = {0.85f, 0.72f, 0.35f, 1.0f};
+    return t;
+}
+
+GameObject& ScreenBuilder::AddWindow(GameObject& parent, std::string name, Rect rect, std::string title) {
+    Image& back = AddImage(parent, std::move(name), rect, {0.1f, 0.08f, 0.09f, 1.0f});
+    back.raycastTarget = true;
+    AddText(back.gameObject(), "Title", {0, 24, rect.width, 80}, 56, std::move(title));
+    back.gameObject().SetActive(false);
+    return back.gameObject();
+}
+
 Carousel& ScreenBuilder::AddCarousel(GameObject& parent, std::string name, Rect rect, std::vector<std::string> items) {
     Carousel& c = AddChild(parent, std::move(name)).AddComponent<Carousel>();
     c.rect = rect;

@@ -25,6 +25,10 @@ public:
     static Text& AddText(GameObject& parent, std::string name, Rect rect, float size, std::string text = {},
                          TextAlign align = TextAlign::Center);
     static Button& AddButton(GameObject& parent, std::string name, Rect rect, std::string label);
+    static Slider& AddSlider(GameObject& parent, std::string name, Rect rect, float minValue = 0.0f, float maxValue = 1.0f);
+    static Toggle& AddToggle(GameObject& parent, std::string name, Rect rect, std::string label);
+    // A panel that takes the clicks over it (a window), hidden until opened.
+    static GameObject& AddWindow(GameObject& parent, std::string name, Rect rect, std::string title);
     static Carousel& AddCarousel(GameObject& parent, std::string name, Rect rect, std::vector<std::string> items);
 };
 

@@ -3,15 +3,19 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/level/LevelKinds.h"
 #include "engine/level/LevelProperty.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "menus/JournalData.h"
 #include "props/BasementDoor.h"
 #include "props/BasementKey.h"
 #include "props/Cupboard.h"
@@ -19,6 +23,8 @@
 #include "props/Freezer.h"
 #include "props/Drawer.h"
 #include "props/InteractableHighlight.h"
+#include "props/JournalEntry.h"
+#include "props/JournalInteraction.h"
 #include "props/Lift.h"
 #include "props/MechanismKinds.h"
 #include "props/MonsterPropKinds.h"
@@ -30,6 +36,8 @@
 #include "props/Saw.h"
 #include "props/SecretRoomDoor.h"
 #include "props/Suitcase.h"
+#include "props/TutorialInteractionCollider.h"
+#include "props/TutorialTapIcon.h"
 #include "props/Wardrobe.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -119,6 +127,48 @@ void BuildSuitcase(GameObject& g, const LevelObject& o) {
 void BuildFreezer(GameObject& g, const LevelObject& o) {
     BuildCupboard<Freezer>(g, o);
     g.GetComponent<Freezer>()->journalEntry = o.Property("journal", "HOSPITAL_FRIDGE");
+}
+
+// The journal entry a placed note or thing tells of: its `entry=` name.
+const JournalData* EntryOf(const LevelObject& o) {
+    const std::string name = o.Property("entry");
+    const JournalData* entry = JournalData::Named(name);
+    if (!entry) Log::Error("level object '" + o.name + "': '" + name + "' is no journal entry");
+    return entry;
+}
+
+void BuildJournalEntry(GameObject& g, const LevelObject& o) {
+    JournalEntry& note = g.AddComponent<JournalEntry>();
+    if (const JournalData* entry = EntryOf(o)) {
+        note.jorunalEntry = entry;
+        note.entryId = entry->entryId;
+    }
+    g.AddComponent<InteractableHighlight>();
+}
+
+void BuildJournalInteraction(GameObject& g, const LevelObject& o) {
+    JournalInteraction& thing = g.AddComponent<JournalInteraction>();
+    thing.journalEntry = EntryOf(o);
+    // Once looked at it fades to a dull grey.
+    static const std::shared_ptr<Material> seen = [] {
+        auto m = std::make_shared<Material>("Standard");
+        m->name = "lookedAt";
+        m->color = {0.35f, 0.33f, 0.3f, 1.0f};
+        return m;
+    }();
+    thing.materialAfterInteraction = seen;
+    g.AddComponent<InteractableHighlight>();
+}
+
+void BuildTutorialVolume(GameObject& g, const LevelObject& o) {
+    if (!g.GetComponent<Collider>())
+        g.AddComponent<BoxCollider>(o.size, glm::vec3(0.0f, o.size.y / 2, 0.0f)).SetTrigger(true);
+    g.AddComponent<TutorialInteractionCollider>();
+}
+
+void BuildTapIcon(GameObject& g, const LevelObject& o) {
+    TutorialTapIcon& icon = g.AddComponent<TutorialTapIcon>();
+    if (GameObject* relay = LevelProperty::Object(g.scene(), o, "relay")) icon.relayTapTo = relay->GetComponent<Interactable>();
 }
 
 void BuildWardrobe(GameObject& g, const LevelObject& o) {
@@ -252,6 +302,10 @@ void PropKinds::Register() {
     LevelKinds::Register("Drawer", BuildDrawer);
     LevelKinds::Register("Cupboard", BuildCupboard<Cupboard>);
     LevelKinds::Register("Suitcase", BuildSuitcase);
+    LevelKinds::Register("JournalEntry", BuildJournalEntry);
+    LevelKinds::Register("JournalInteraction", BuildJournalInteraction);
+    LevelKinds::Register("TutorialInteractionCollider", BuildTutorialVolume);
+    LevelKinds::Register("TutorialTapIcon", BuildTapIcon);
     LevelKinds::Register("Wardrobe", BuildWardrobe);
     LevelKinds::Register("BasementKey", BuildTappable<BasementKey>);
     LevelKinds::Register("BasementDoor", BuildBasementDoor);

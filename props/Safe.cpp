@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"
 #include "props/PropContents.h"
-#include "props/PropSeams.h"
+#include "menus/JournalData.h"
 #include "rules/Messages.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ void Safe::SafeCodeFound() {
     ++codesCounter;
     if (codesCounter == kPieces) {
         isLocked = false;
-        PropSeams::JournalUnlock(safe);
+        if (const JournalData* entry = JournalData::Named(safe)) entry->Unlock();
     }
 }
 

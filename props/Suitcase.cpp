@@ -1,15 +1,11 @@
 #include "props/Suitcase.h"
 
-#include "props/PropSeams.h"
-#include "rules/Messages.h"
+#include "props/JournalUnlock.h"
 
 namespace ocels {
 
 void Suitcase::Clicked() {
-    if (!PropSeams::JournalIsUnlocked(suitcase)) {
-        MessageBus::Post(Messages::FEEDBACK_LABEL, PropSeams::JournalShortText(suitcase));
-        PropSeams::JournalUnlock(suitcase);
-    }
+    JournalUnlock::IfLocked(suitcase);
     Cupboard::Clicked();
 }
 

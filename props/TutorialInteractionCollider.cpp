@@ -2,13 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "props/PropSeams.h"
+#include "engine/core/Scene.h"
+#include "menus/TutorialManager.h"
 
 namespace ocels {
 
 void TutorialInteractionCollider::OnTriggerEnter(Collider& other) {
     if (!gameObject().activeInHierarchy() || !other.gameObject().CompareTag("Player")) return;
-    PropSeams::TutorialInteraction();
+    if (auto* tutorial = scene().FindObjectOfType<TutorialManager>()) tutorial->Interaction();
     gameObject().SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"
 #include "game/MoneyBagsManager.h"
+#include "monsters/EnemyParent.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 
@@ -68,13 +69,14 @@ AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std:
     using G = GlobalState;
     AutoplayReport r;
     r.seed = options.seed;
-    r.coinsBefore = CoinRewards::StoredBalance();
     auto step = [&](int n) {
         for (int i = 0; i < n; ++i) engine.Step(options.frameTime);
     };
     // The selection as chosen: the level may rewrite it once it runs.
     auto chooseAndNote = [&] {
         if (choose) choose();
+        // Taken in the menu, once it has paid the day's streak: the game's own coins follow.
+        r.coinsBefore = CoinRewards::StoredBalance();
         r.level = ToString(G::level);
         r.monster = ToString(G::enemy);
         r.mode = ToString(G::mode);
@@ -124,7 +126,14 @@ AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std:
                 activity = bot.activity();
                 const glm::vec3 at = scene->FindWithTag("Player") ? scene->FindWithTag("Player")->transform.position() : glm::vec3(0.0f);
                 *options.trace << "t=" << levelTime << " " << activity << " at " << at.x << "," << at.y << "," << at.z
-                               << " bags=" << G::collectedBags << " taps=" << bot.tapsMade() << "\n";
+                               << " bags=" << G::collectedBags << " taps=" << bot.tapsMade();
+                // Where the monster is and what it does, for reading a game that went wrong.
+                if (auto* monster = scene->FindObjectOfType<EnemyParent>()) {
+                    const glm::vec3 m = monster->transform().position();
+                    *options.trace << " monster " << ToString(monster->CurrentState()) << " at " << m.x << "," << m.y << ","
+                                   << m.z;
+                }
+                *options.trace << "\n";
             }
         } else if (scene) {
             level = nullptr;

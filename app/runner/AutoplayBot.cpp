@@ -16,6 +16,7 @@
 #include "monsters/FloorManager.h"
 #include "player/PlayerManager.h"
 #include "props/Door.h"
+#include "props/FullscreenStoryObject.h"
 #include "props/Furniture.h"
 #include "props/Potion.h"
 
@@ -107,6 +108,13 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
     in.turn = glm::vec2(0.0f);
     in.pointerDown = false;
     in.pointerCaptured = true;
+    // A story picture holds the game still until closed: the bot closes it at once, as a
+    // player taps its button.
+    if (auto* story = scene.FindObjectOfType<FullscreenStoryObject>(); story && story->IsShown()) {
+        story->CloseStoryObject();
+        activity_ = "story";
+        return;
+    }
     View view;
     NavMesh* nav = scene.FindSystem<NavMesh>();
     if (!ReadView(scene, view) || !nav || !nav->built()) {
@@ -129,7 +137,8 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
         fleeing_ = true;
         PressSprint(scene);
         sense_.MaybeThrowMeat(scene, view.feet, now);
-        if (!FollowPath(view, in, dt)) lastPlan_ = -1e9f;
+        // At the end of the run, or with nowhere to run to: it looks again shortly.
+        if (!FollowPath(view, in, dt)) lastPlan_ = std::min(lastPlan_, now - tuning_.replanInterval + kLookAgain);
         CheckStuck(view, now, true);
         return;
     }
@@ -269,10 +278,14 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
         return target_.get();
     }
 
+    // Nothing worth walking to a moment ago: none has turned up since.
+    if (now - nothingAt_ < kLookAgain) {
+        target_ = ObjectRef();
+        return nullptr;
+    }
     // The nearest bag by the walk there, keeping away from where the monster was seen.
     GameObject* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
-    NavMeshPath trial;
     NavMeshHit from;
     if (!nav.SamplePosition(view.feet, 2.0f, from)) return nullptr;
     // An ocel close by is worth the detour while the stock is low: it buys a look later.
@@ -291,14 +304,23 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
     sense_.AddPickups(scene, view.feet, pickups);
     // A bag behind the portrait puzzle's wardrobe is reached by turning the portraits.
     if (GameObject* portrait = puzzle_.NextPortrait(scene)) pickups.push_back(portrait);
+    candidates_.clear();
+    flightTargets_.clear();
     for (GameObject* bag : pickups) {
         const bool ready = bag->GetComponent<Furniture>() ? HoldsABagShut(*bag) : Available(*bag);
         if (!ready || givenUp_.count(bag->id()) || puzzle_.Hidden(scene, *bag)) continue;
         NavMeshHit to;
         if (!nav.SamplePosition(bag->transform.position(), 2.5f, to)) continue;
-        if (!nav.CalculatePath(from.position, to.position, trial) || trial.status == NavMeshPathStatus::PathInvalid) continue;
+        candidates_.push_back(bag);
+        flightTargets_.push_back(to.position);
+    }
+    nav.CalculatePaths(from.position, flightTargets_, mine_);
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        GameObject* bag = candidates_[i];
+        const NavMeshPath& trial = mine_[i];
+        if (trial.status == NavMeshPathStatus::PathInvalid) continue;
         if (Horizontal(trial.corners.back(), bag->transform.position()) > 1.5f) continue;
-        float cost = trial.Length() + 2.0f * std::abs(to.position.y - view.feet.y);
+        float cost = trial.Length() + 2.0f * std::abs(flightTargets_[i].y - view.feet.y);
         if (monster_ && now - monsterSeenAt_ < tuning_.rememberFor)
             cost += std::max(0.0f, 12.0f - Clearance(trial, *monster_, 30.0f)) * 4.0f;
         cost += sense_.PathPenalty(trial);
@@ -309,7 +331,10 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
     }
     target_ = ObjectRef(best);
     targetAttempts_ = targetStuck_ = 0;
-    if (!best) return nullptr;
+    if (!best) {
+        nothingAt_ = now;
+        return nullptr;
+    }
     PlanTo(nav, view.feet, best->transform.position());
     lastPlan_ = now;
     activity_ = "bag";
@@ -358,6 +383,28 @@ void AutoplayBot::Turn(const View& view, float yaw, float pitch, InputState& in,
     in.turn.y = std::clamp(view.pitch - pitch, -most, most);
 }
 
+void AutoplayBot::KnowPlaces(Scene& scene, NavMesh& nav) {
+    if (placesScene_ == &scene && placesGeneration_ == nav.generation()) return;
+    placesScene_ = &scene;
+    placesGeneration_ = nav.generation();
+    places_.clear();
+    doors_.clear();
+    // The patrol points and the start, and both sides of every door, out of reach of its
+    // trigger (a door stays open while the player stands in it): one of them is a refuge.
+    // None of them moves (a door's leaf swings, the door itself stays), so the map is
+    // read once, as a player learns the house.
+    std::vector<glm::vec3> at;
+    for (const char* tag : {"node", "StartingPosition"})
+        for (GameObject* place : scene.FindGameObjectsWithTag(tag)) at.push_back(place->transform.position());
+    for (Door* door : scene.FindObjectsOfType<Door>()) {
+        const Transform& t = door->transform();
+        for (float side : {-2.5f, 2.5f}) at.push_back(t.position() + t.forward() * side);
+        if (door->gameObject().activeInHierarchy()) doors_.push_back(t.position());
+    }
+    for (const glm::vec3& p : at)
+        if (NavMeshHit to; nav.SamplePosition(p, 2.0f, to)) places_.push_back({p, to.position});
+}
+
 void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
     const glm::vec3 monster = *monster_;
     NavMeshHit from, hunter;
@@ -365,13 +412,11 @@ void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
     corner_ = 0;
     if (!nav.SamplePosition(view.feet, 2.0f, from)) return;
     const bool hunterOnMesh = nav.SamplePosition(monster, 2.0f, hunter);
+    KnowPlaces(scene, nav);
     // A hinged door stops the monster: a place it can only reach through one is a refuge.
-    std::vector<glm::vec3> doors;
-    for (Door* door : scene.FindObjectsOfType<Door>())
-        if (door->gameObject().activeInHierarchy()) doors.push_back(door->transform().position());
     auto throughADoor = [&](const NavMeshPath& path) {
         for (size_t i = 1; i < path.corners.size(); ++i)
-            for (const glm::vec3& door : doors) {
+            for (const glm::vec3& door : doors_) {
                 const glm::vec3 a = path.corners[i - 1], b = path.corners[i];
                 glm::vec2 ab(b.x - a.x, b.z - a.z), ad(door.x - a.x, door.z - a.z);
                 const float t = glm::dot(ab, ab) > 1e-6f ? std::clamp(glm::dot(ad, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0.0f;
@@ -380,28 +425,40 @@ void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
             }
         return false;
     };
-    NavMeshPath trial, theirs, best;
-    glm::vec3 bestPlace{0.0f};
+    // Every place at once, and last the spot straight away from the monster (for when
+    // nowhere mapped is safe): one search over the map from each of the two.
+    glm::vec3 away = view.feet - monster;
+    away.y = 0.0f;
+    if (glm::length(away) < 1e-3f) away = -view.forward;
+    flightTargets_.clear();
+    for (const Place& p : places_) flightTargets_.push_back(p.onMesh);
+    NavMeshHit awayHit;
+    const bool awayOnMesh = nav.SamplePosition(view.feet + glm::normalize(away) * 6.0f, 2.0f, awayHit);
+    if (awayOnMesh) flightTargets_.push_back(awayHit.position);
+    const size_t count = flightTargets_.size();
+    nav.CalculatePaths(from.position, flightTargets_, mine_);
+    if (hunterOnMesh) nav.CalculatePaths(hunter.position, flightTargets_, theirs_);
+
+    size_t best = count;
     bool bestShut = false;
     float bestScore = -std::numeric_limits<float>::max();
     // Strict: never past the monster on the way. When nowhere passes that, the least bad
     // place still beats standing where it will catch up.
-    auto consider = [&](const glm::vec3& place, bool strict) {
-        NavMeshHit to;
-        if (!nav.SamplePosition(place, 2.0f, to)) return;
-        if (!nav.CalculatePath(from.position, to.position, trial) || trial.status != NavMeshPathStatus::PathComplete) return;
+    auto consider = [&](size_t i, bool strict) {
+        const NavMeshPath& trial = mine_[i];
+        if (trial.status != NavMeshPathStatus::PathComplete) return;
+        const glm::vec3& to = flightTargets_[i];
         const float mine = trial.Length();
         const float clearance = Clearance(trial, monster, 10.0f);
         if (strict && clearance < 2.5f) return;
         // How much earlier it gets there than the monster would (the monster's walk is
         // known from the map), in metres of its own walking.
-        float theirsLength = glm::length(to.position - monster);
+        float theirsLength = glm::length(to - monster);
         bool shut = false;
-        if (hunterOnMesh && nav.CalculatePath(hunter.position, to.position, theirs) &&
-            theirs.status == NavMeshPathStatus::PathComplete) {
-            theirsLength = theirs.Length();
+        if (hunterOnMesh && theirs_[i].status == NavMeshPathStatus::PathComplete) {
+            theirsLength = theirs_[i].Length();
             // Its way there leads through a door that stops it.
-            shut = throughADoor(theirs);
+            shut = throughADoor(theirs_[i]);
         }
         // A place a step away is no flight, unless it is behind a door the monster stops at.
         if (mine < 3.0f && !shut) return;
@@ -409,37 +466,29 @@ void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
         float score = lead + std::min(clearance, 6.0f) - 0.05f * mine - sense_.PathPenalty(trial);
         // Where it was already running stays the choice unless another is clearly better:
         // swapping goals each second as the monster moves leaves it dithering between two.
+        const glm::vec3 place = i < places_.size() ? places_[i].at : view.feet + glm::normalize(away) * 6.0f;
         if (flightGoal_ && Horizontal(place, *flightGoal_) < 0.5f) score += kKeepGoal;
         if (score > bestScore) {
             bestScore = score;
-            best = trial;
-            bestPlace = place;
+            best = i;
             bestShut = shut;
         }
     };
-    std::vector<glm::vec3> places;
-    for (const char* tag : {"node", "StartingPosition"})
-        for (GameObject* place : scene.FindGameObjectsWithTag(tag)) places.push_back(place->transform.position());
-    // Both sides of every door, out of reach of its trigger (a door stays open while the
-    // player stands in it): one of them is a refuge.
-    for (Door* door : scene.FindObjectsOfType<Door>()) {
-        const Transform& t = door->transform();
-        for (float side : {-2.5f, 2.5f}) places.push_back(t.position() + t.forward() * side);
-    }
     for (bool strict : {true, false}) {
-        for (const glm::vec3& place : places) consider(place, strict);
-        if (!best.corners.empty()) break;
-        // Nowhere mapped is safe: straight away from it.
-        glm::vec3 away = view.feet - monster;
-        away.y = 0.0f;
-        if (glm::length(away) < 1e-3f) away = -view.forward;
-        consider(view.feet + glm::normalize(away) * 6.0f, strict);
-        if (!best.corners.empty()) break;
+        for (size_t i = 0; i < places_.size(); ++i) consider(i, strict);
+        if (best < count) break;
+        if (awayOnMesh) consider(count - 1, strict);
+        if (best < count) break;
     }
-    path_ = best;
-    corner_ = path_.corners.empty() ? 0 : 1;
-    flightGoal_ = best.corners.empty() ? std::nullopt : std::optional<glm::vec3>(bestPlace);
-    refuge_ = flightGoal_ && bestShut;
+    if (best == count) {
+        flightGoal_.reset();
+        refuge_ = false;
+        return;
+    }
+    path_ = mine_[best];
+    corner_ = 1;
+    flightGoal_ = best < places_.size() ? places_[best].at : view.feet + glm::normalize(away) * 6.0f;
+    refuge_ = bestShut;
 }
 
 void AutoplayBot::Explore(Scene& scene, NavMesh& nav, const View& view) {

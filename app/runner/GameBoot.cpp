@@ -3,6 +3,7 @@
 #include "app/runner/AgentSteps.h"
 #include "app/runner/FlowSteps.h"
 #include "app/runner/GameStart.h"
+#include "app/runner/MenuSteps.h"
 #include "app/runner/MonsterSteps.h"
 #include "app/runner/PlayerSteps.h"
 #include "app/runner/PotionSteps.h"
@@ -86,6 +87,7 @@ void registerSteps() {
     RegisterFlowSteps();
     RegisterStoreSteps();
     RegisterPotionSteps();
+    RegisterMenuSteps();
 }
 
 // Events go to the data folder's log, and are kept for the dump of this run.

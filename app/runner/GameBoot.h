@@ -27,8 +27,9 @@ public:
     GameBoot(const GameBoot&) = delete;
     GameBoot& operator=(const GameBoot&) = delete;
 
-    // The scene a plain start opens: the menu loader, which loads the menu.
-    static constexpr const char* kFirstScene = "MenuLoader";
+    // The scene a plain start opens: the consent scene, which asks a new player and sends a
+    // returning one on to the menu loader.
+    static constexpr const char* kFirstScene = "Consent";
 
     // What the dump shows of the stores and of the analytics sent during this run.
     static nlohmann::json StoredPreferences();

@@ -2,6 +2,10 @@
 
 #include "app/runner/Scenario.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Widgets.h"
+#include "menus/Chat.h"
 #include "menus/ChooseLevelManager.h"
 #include "menus/MenuScenes.h"
 #include "rules/GlobalState.h"
@@ -53,7 +57,17 @@ std::optional<std::string> StartGame(Engine& engine, const std::function<void()>
         frames += n;
         runFrames(n);
     };
-    if (!StepUntil(engine, counted, kLevelFrames, [&] { return engine.activeSceneName() == level; }))
+    // A new player's first game in the house goes through the story and the second loading
+    // screen: the player taps on as soon as each lets them.
+    auto tapOn = [&] {
+        Scene* scene = engine.activeScene();
+        const std::string& name = engine.activeSceneName();
+        const char* button = name == Chat::kScene ? "TapToContinue" : name == "Loading" ? "ContinueButton" : nullptr;
+        GameObject* o = scene && button ? scene->Find(button) : nullptr;
+        if (Button* b = o ? o->GetComponent<Button>() : nullptr) b->Click();
+        return name == level;
+    };
+    if (!StepUntil(engine, counted, kLevelFrames, tapOn))
         return "the level '" + level + "' did not open (the scene is '" + engine.activeSceneName() + "')";
     counted(1);  // the level's first frame: its objects have started
     if (report) {

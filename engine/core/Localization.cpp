@@ -17,6 +17,7 @@ namespace {
 struct State {
     std::unordered_map<std::string, std::string> table;
     std::set<std::string, std::less<>> reported;
+    std::set<std::string, std::less<>> missing;
     bool loaded = false;
 };
 State& state() {
@@ -73,8 +74,20 @@ std::string Localization::Get(std::string_view term) {
     auto& s = state();
     auto it = s.table.find(std::string(term));
     if (it != s.table.end()) return it->second;
+    s.missing.insert(std::string(term));
     if (s.reported.insert(std::string(term)).second) Log::Warn("missing localisation term '" + std::string(term) + "'");
     return std::string(term);
 }
+
+}  // namespace ocels
+
+namespace ocels {
+
+std::vector<std::string> Localization::MissingTerms() {
+    auto& m = state().missing;
+    return {m.begin(), m.end()};
+}
+
+void Localization::ClearMissing() { state().missing.clear(); }
 
 }  // namespace ocels

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace ocels {
 
@@ -12,6 +13,10 @@ public:
     // The text of `term` in the current language.
     static std::string Get(std::string_view term);
     static bool Has(std::string_view term);
+    // The terms asked for since the last ClearMissing that the table does not hold, so a
+    // test can walk the screens and name each text that would show as its raw term.
+    static std::vector<std::string> MissingTerms();
+    static void ClearMissing();
     // Loads a table from a JSON object of term -> text; false (and a log line) on failure.
     static bool Load(const std::string& path);
     // Replaces the table (tests).

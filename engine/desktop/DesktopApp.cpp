@@ -12,6 +12,7 @@
 #include "engine/desktop/Screenshot.h"
 #include "engine/desktop/WidgetLayer.h"
 #include "engine/desktop/Window.h"
+#include "engine/platform/Application.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/store/DataFolder.h"
 
@@ -161,6 +162,11 @@ void DesktopSession::Impl::PollEvents() {
     PushScriptedClicks();
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    // A screen that asked never to sleep (the menus, the story) keeps the screen saver off.
+    if (Application::screenNeverSleeps() == bool(SDL_IsScreenSaverEnabled())) {
+        if (Application::screenNeverSleeps()) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
     if (Scene* scene = engine_.activeScene()) widgets_.Shortcuts(*scene);
     UpdateCapture();
     input_.Apply(dt_, window_.drawableWidth(), window_.drawableHeight());

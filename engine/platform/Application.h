@@ -25,7 +25,13 @@ public:
     // when none was asked for; otherwise it returns only on failure, with why.
     static std::optional<std::string> RelaunchIfRequested();
 
+    // Whether the screen may dim and sleep while the game runs (a phone's wake lock; the
+    // desktop front end turns its screen saver off while it is set).
+    static void SetScreenNeverSleeps(bool never) { screenNeverSleeps_ = never; }
+    static bool screenNeverSleeps() { return screenNeverSleeps_; }
+
 private:
+    static inline bool screenNeverSleeps_ = false;
     static inline std::vector<std::string> commandLine_;
     static inline bool relaunchRequested_ = false;
 };

@@ -45,12 +45,19 @@ protected:
         if (std::getline(lines, line)) dump = nlohmann::json::parse(line);
         return code;
     }
-    // The coins the analytics say were earned, and the reasons the games finished for.
+    // The coins the day's streak paid when the menu opened (a fresh install's first day,
+    // when the menu could check the network), before the game.
+    int StreakCoins() const {
+        int days = 0;
+        for (const auto& e : dump["analytics"]) days += e["event"] == "Streak" ? 1 : 0;
+        return 50 * days;
+    }
+    // The coins the analytics say the game earned, and the reasons the games finished for.
     int Earned() const {
         int sum = 0;
         for (const auto& e : dump["analytics"])
             if (e["event"] == "Coins") sum += e["params"]["Earned"].get<int>();
-        return sum;
+        return sum - StreakCoins();
     }
     std::vector<std::string> Finished() const { return Finished(dump); }
     static std::vector<std::string> Finished(const nlohmann::json& dump) {
@@ -63,7 +70,7 @@ protected:
     std::vector<double> BestTimes() const {
         std::vector<double> times;
         for (auto& [key, value] : dump["preferences"]["plain"].items())
-            if (key.find("_TIME") != std::string::npos) times.push_back(value.get<double>());
+            if (key.ends_with("_TIME") || key.ends_with("_TIME_SANDBOX")) times.push_back(value.get<double>());
         return times;
     }
     // Checks what a finished game must leave behind, by how it ended.
@@ -102,7 +109,7 @@ TEST_F(AutoplayRun, WinsACasualSandboxGame) {
     EXPECT_EQ(report["monster"], "Sandbox");
     EXPECT_EQ(report["difficulty"], "Casual");
     EXPECT_EQ(report["bagsToCollect"], 6);
-    EXPECT_EQ(report["coinsBefore"], 0);
+    EXPECT_EQ(report["coinsBefore"], StreakCoins()) << "a fresh install";
     EXPECT_GT(report["gameTime"].get<double>(), 5.0);
     EXPECT_LT(report["gameTime"].get<double>(), 600.0);
     EXPECT_EQ(report["loadFrames"], 2) << "the transit screen and the level's first frame";
@@ -172,7 +179,8 @@ TEST_F(AutoplayRun, StartGameStepsSelectAndPlayThroughTheMenu) {
 
 TEST_F(AutoplayRun, QuittingFromThePauseMenuGoesThroughTheTransitScreenToTheMenu) {
     auto script = data->path() / "quit.txt";
-    std::ofstream(script) << "start-game monster=Sandbox difficulty=Hard\n"
+    std::ofstream(script) << "tutorial finished\n"  // not the first game's guidance, which holds the pause back
+                             "start-game monster=Sandbox difficulty=Hard\n"
                              "wait 2\n"
                              "press PauseButton\n"
                              "press QuitButton\n"

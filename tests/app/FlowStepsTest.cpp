@@ -1,6 +1,7 @@
 // The scenario steps of the monster's view, the pause and the videos, run against the
 // Mansion, and their complaints about bad words.
 #include "app/runner/FlowSteps.h"
+#include "app/runner/MenuSteps.h"
 #include "app/runner/ScenarioRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@ protected:
         GlobalState::ResetForTests();
         ScenarioRunner::RegisterCoreSteps();
         RegisterFlowSteps();
+        RegisterMenuSteps();
         RegisterGame(GamePart::Player | GamePart::Scenes);
     }
     void TearDown() override {

@@ -113,14 +113,16 @@ TEST_F(InLevelScenario, EverySceneOnTheWayReportsThatItLoaded) {
         EXPECT_EQ(e.size(), 1u) << "sent without the common parameters: " << e.dump();
         scenes.push_back(e["Scene name"]);
     }
-    EXPECT_EQ(scenes, (std::vector<std::string>{"MenuLoader", "Menu", "PostGameAd", "Mansion"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Consent", "MenuLoader", "Menu", "PostGameAd", "Mansion"}));
 }
 
-TEST_F(InLevelScenario, AFreshInstallIsAFirstRunAndItsTutorialIsNotFinished) {
+TEST_F(InLevelScenario, AFreshInstallsFirstMansionGameMarksItsTutorialFinishedAsItStarts) {
     const auto dumps = Run("start-game level=Mansion monster=Sandbox difficulty=Casual\ndump\n");
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0]["globalState"]["playingFirstTime"], true);
-    EXPECT_NE(dumps[0]["globalState"]["tutorialFinished"], true);
+    // The menu settled the first run; the level's tutorial manager stored the tutorial as done.
+    EXPECT_EQ(dumps[0]["globalState"]["playingFirstTime"], false);
+    EXPECT_EQ(dumps[0]["globalState"]["tutorialFinished"], true);
+    EXPECT_EQ(dumps[0]["preferences"]["plain"]["TUTORIAL_FINISHED"], 1);
 }
 
 }  // namespace

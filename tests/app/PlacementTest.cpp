@@ -1,7 +1,7 @@
 // Built is not done: every kind a level file can name must stand in a level a player can
 // reach, and every component the game folders define must be in a scene a real game
 // builds (the menu's road, the results and game-over screens, the Mansion with each
-// selection). A new component that nothing places fails here until a scene places it, or
+// selection, a hospital). A new component that nothing places fails here until a scene places it, or
 // until it joins the exceptions below with the reason it is not placed.
 #include "app/runner/GameBoot.h"
 #include "app/runner/GameStart.h"
@@ -59,7 +59,6 @@ const std::map<std::string, std::string> kUnplacedKinds = {
 const std::map<std::string, std::string> kUnplacedComponents = {
     {"spawner", "a test aid: a grid of monsters for test scenes"},
     {"Lift", "see the level kind"},
-    {"Negatoscope", "the games here start on the Mansion; the X-ray viewers stand in the Prison and the hospitals"},
     {"QAParking_Door", "see the level kind"},
     {"DoorDouble", "see the level kind"},
     {"carAlaram", "see the level kind"},
@@ -73,9 +72,7 @@ const std::map<std::string, std::string> kUnplacedComponents = {
     {"Cam", "see the level kind"},
     {"setParentOnTriggerEnter", "see the level kind"},
     {"toggleFloorLights", "see the level kind"},
-    {"TutorialInteractionCollider", "the tutorial is not built yet"},
     {"DestroyRenderTexture", "no scene keeps a render texture of its own yet (the pixel camera releases its own)"},
-    {"OptionsBrightness", "the options window, where its slider sits, is not built yet"},
     {"ReplacementShader", "special cameras set their brightness themselves until the options window exists"},
     {"PlayerStateManager", "nothing pauses the controller through it: the pause goes through PauseManager"},
     {"PotionEffect", "the base of the potion effects"},
@@ -162,13 +159,16 @@ TEST_F(PlacementTest, EveryComponentIsInASceneARealGameBuilds) {
     struct Game {
         const char* monster;
         Mode mode;
+        Level level = Level::Mansion;
     };
     for (Game g : {Game{"Rizuzi", Mode::STANDARD}, Game{"Rizuzi", Mode::PIXEL}, Game{"Witch", Mode::ENDLESS},
-                   Game{"lady", Mode::HALLOWEEN}, Game{"Double", Mode::STANDARD}}) {
+                   Game{"lady", Mode::HALLOWEEN}, Game{"Double", Mode::STANDARD},
+                   Game{"Rizuzi", Mode::STANDARD, Level::Hospital}}) {
         SCOPED_TRACE(g.monster);
         auto choose = [&] {
             GlobalState::enemy = *ParseEnum<Enemy>(g.monster);
             GlobalState::mode = g.mode;
+            GlobalState::level = g.level;
         };
         auto run = [&](int n) { Frames(n); };
         const auto error = StartGame(engine, choose, run);
@@ -176,7 +176,7 @@ TEST_F(PlacementTest, EveryComponentIsInASceneARealGameBuilds) {
         Frames(120);
     }
     // The screens at the ends of a game, and the way out of the program.
-    for (const char* scene : {"Win", "Over", "Outro", "Loading", "Quit"}) {
+    for (const char* scene : {"Win", "Over", "Outro", "Chat", "Loading", "Consent", "Quit"}) {
         ASSERT_TRUE(engine.LoadSceneNow(scene)) << scene;
         Frames(2);
     }

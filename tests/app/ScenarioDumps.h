@@ -4,6 +4,7 @@
 // fills the global state; both are put back afterwards, so the tests after it start as they
 // would have.
 #include "app/runner/HeadlessApp.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "rules/GlobalState.h"
@@ -20,9 +21,11 @@
 
 namespace ocels::test {
 
-// dumpAtEnd adds the runner's own dump after the last step.
-inline std::vector<nlohmann::json> RunScenarioDumps(const std::string& name, uint64_t seed,
-                                                    bool dumpAtEnd = false) {
+// One launch of the program on the data folder `dataDir` (kept, so a second launch on it
+// finds what the first one stored), running the scenario. dumpAtEnd adds the runner's own
+// dump after the last step.
+inline std::vector<nlohmann::json> RunScenarioDumpsIn(const std::string& dataDir, const std::string& name,
+                                                      uint64_t seed, bool dumpAtEnd = false) {
     Log::SetConsoleLevel(Log::Level::Error);
     GlobalState::ResetForTests();
     struct Restore {
@@ -30,13 +33,13 @@ inline std::vector<nlohmann::json> RunScenarioDumps(const std::string& name, uin
         ~Restore() {
             Random::gen() = state;
             GlobalState::ResetForTests();
+            Clock::SetFixed(std::nullopt);
         }
     } restore;
-    TempDir data("ocels-scenario");
     RunOptions o;
     o.headless = true;
     o.seed = seed;
-    o.dataDir = data.path().string();
+    o.dataDir = dataDir;
     o.dump = dumpAtEnd;
     o.script = std::string(OCELS_SOURCE_DIR) + "/tests/app/scenarios/" + name;
     std::ostringstream out, err;
@@ -46,6 +49,12 @@ inline std::vector<nlohmann::json> RunScenarioDumps(const std::string& name, uin
     for (std::string line; std::getline(lines, line);)
         if (!line.empty() && line.front() == '{') dumps.push_back(nlohmann::json::parse(line));
     return dumps;
+}
+
+// The same in a fresh data folder of its own.
+inline std::vector<nlohmann::json> RunScenarioDumps(const std::string& name, uint64_t seed, bool dumpAtEnd = false) {
+    TempDir data("ocels-scenario");
+    return RunScenarioDumpsIn(data.path().string(), name, seed, dumpAtEnd);
 }
 
 }  // namespace ocels::test

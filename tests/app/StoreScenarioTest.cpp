@@ -25,7 +25,7 @@ TEST(StoreScenario, CoinsBuyALevelAndAMonsterAndTheMonsterIsPlayed) {
     ASSERT_TRUE(owned.is_array());
     EXPECT_EQ(owned.size(), 48u);
     EXPECT_TRUE(owned[0].get<bool>() && owned[3].get<bool>());
-    EXPECT_EQ(d["preferences"]["protected"]["COINS"], 100);
+    EXPECT_EQ(d["preferences"]["protected"]["COINS"], 150) << "700 and the day's streak, less 300 and 300";
 }
 
 TEST(StoreScenario, GemsFromAVideoBuyACharacter) {

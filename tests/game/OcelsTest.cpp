@@ -128,7 +128,9 @@ TEST_F(OcelsTest, AnEndlessPickupComesBackOnlyAfterAMinuteWithThePlayerOnAnother
 }
 
 TEST_F(OcelsTest, WithTheTutorialTheButtonWaitsForTheFirstFind) {
-    GameSeams::shouldPlayTutorial = [] { return true; };
+    // A new player's first Mansion game.
+    GlobalState::level = Level::Mansion;
+    GlobalState::playingFirstTime = true;
     LoadLevel();
     EXPECT_FALSE(Shown(FlowHud::kOcelButton));
     TakeAnOcel();

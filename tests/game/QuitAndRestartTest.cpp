@@ -4,8 +4,8 @@
 #include "game/LoadQuitScene.h"
 #include "game/LoadScene.h"
 #include "game/Quit.h"
-#include "game/GameSeams.h"
 #include "game/Restart.h"
+#include "menus/GDPRConsent.h"
 #include "tests/game/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@ class QuitAndRestartTest : public test::GameTest {
 protected:
     ~QuitAndRestartTest() override {
         Application::ClearRelaunchRequest();
-        GameSeams::Reset();
     }
 };
 
@@ -58,8 +57,7 @@ TEST_F(QuitAndRestartTest, RestartRelaunchesOrSaysWhyNot) {
 }
 
 TEST_F(QuitAndRestartTest, TheFirstRunMenuShowsOnceAfterTheHandOver) {
-    bool handedOver = true;
-    GameSeams::takeFirstRunHandOver = [&] { return std::exchange(handedOver, false); };
+    GDPRConsent::Onceupdate = true;  // the consent screen handed a new player over
     LoadScene([](Scene& s) {
         Restart& r = s.CreateObject("Restart").AddComponent<Restart>();
         r.menu = &s.CreateObject("FirstRunMenu");

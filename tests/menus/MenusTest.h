@@ -5,10 +5,12 @@
 // menu scenes, and empty stand-ins (one object named after the scene) for the levels and
 // result screens the road leads to.
 #include "economy/OwnedItems.h"
+#include "economy/StreakManager.h"
 #include "engine/core/Localization.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryPrefs.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/RegisterGame.h"
 #include "menus/LoadingScreens.h"
 #include "menus/MenuScenes.h"
@@ -33,6 +35,9 @@ protected:
         DataFolder::SetOverride(data.path());
         RegisterGame(GamePart::Menus);
         for (const char* name : {"Win", "Mansion", "FOREST", "Factory", "Prison", "Hospital"}) Stub(name);
+        // A player who has been to the menu today already: the daily streak pays nothing
+        // more, so the coins a test counts are its own (the streak's tests clear this).
+        PlayerPrefs::SetString("LAST_TIME_PLAY", StreakManager::ShortDate(StreakManager::Today()));
     }
     void TearDown() override {
         OwnedItems::SetCurrent(nullptr);

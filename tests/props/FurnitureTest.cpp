@@ -3,6 +3,7 @@
 // out and back (a second tap mid-way wins), a cupboard door turns on its hinge while what
 // stands behind it stays put, a wardrobe opens once and leaves the tappable layer, and a
 // suitcase tells its journal entry the first time.
+#include "menus/JournalData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/MeshRenderer.h"
@@ -143,16 +144,11 @@ TEST_F(FurnitureTest, ASuitcaseTellsItsJournalEntryTheFirstTime) {
         level.replace(level.find("  object node name=node_w"), 0,
                       "  object Suitcase name=case journal=SUITCASE at 5 0 2 rot 180\n");
     });
-    std::vector<std::string> unlocked;
-    PropSeams::journalIsUnlocked = [&](const std::string& e) {
-        return std::find(unlocked.begin(), unlocked.end(), e) != unlocked.end();
-    };
-    PropSeams::journalShortText = [](const std::string& e) { return "found the " + e; };
-    PropSeams::journalUnlock = [&](const std::string& e) { unlocked.push_back(e); };
+    const JournalData& entry = JournalData::Of(JournalEntryId::SUITCASE);
     const glm::vec3 at = Object("case").transform.position() + glm::vec3(0, 0.3f, 0);
     for (int i = 0; i < 3; ++i) TapAt(at, {0.0f, 0.5f, -0.8f});
-    EXPECT_EQ(unlocked, std::vector<std::string>{"SUITCASE"});
-    EXPECT_EQ(feedback, std::vector<std::string>{"found the SUITCASE"});
+    EXPECT_TRUE(entry.IsUnlocked());
+    EXPECT_EQ(feedback, std::vector<std::string>{entry.GetShortText()}) << "told once";
     EXPECT_TRUE(Prop<Suitcase>("case").isOpen) << "opened, shut and opened again";
 }
 

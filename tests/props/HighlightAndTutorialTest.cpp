@@ -3,7 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "props/InteractableHighlight.h"
-#include "props/PropSeams.h"
+#include "menus/TutorialManager.h"
 #include "props/TutorialInteractionCollider.h"
 #include "rules/GlobalState.h"
 #include "tests/support/PlayerScene.h"
@@ -15,7 +15,6 @@ class HighlightAndTutorialTest : public test::PlayerSceneTest {
 protected:
     void TearDown() override {
         GlobalState::ResetForTests();
-        PropSeams::Reset();
     }
     // A prop whose centre is `d` metres straight ahead of the chest marker.
     void LoadWithProp(Difficulty difficulty, float d) {
@@ -72,9 +71,13 @@ TEST_F(HighlightAndTutorialTest, OnTheHarderDifficultiesNothingIsEverTouched) {
 }
 
 TEST_F(HighlightAndTutorialTest, TheTutorialTriggerFiresOnceWhenThePlayerWalksIn) {
-    int tips = 0;
-    PropSeams::tutorialInteraction = [&] { ++tips; };
+    // A new player's first Mansion game: the guided one.
+    GlobalState::level = Level::Mansion;
+    GlobalState::playingFirstTime = true;
     LoadPlayerScene([](Scene& s) {
+        TutorialManager& tutorial = s.CreateObject("TutorialManager").AddComponent<TutorialManager>();
+        tutorial.interaction = &s.CreateObject("InteractionTip");
+        tutorial.interaction->SetActive(false);
         GameObject& zone = s.CreateObject("TapTip");
         zone.transform.SetPosition({0, 1, 3});
         zone.AddComponent<BoxCollider>(glm::vec3(2, 2, 1)).SetTrigger(true);
@@ -84,14 +87,17 @@ TEST_F(HighlightAndTutorialTest, TheTutorialTriggerFiresOnceWhenThePlayerWalksIn
         other.AddComponent<BoxCollider>(glm::vec3(0.3f));
     });
     scene().Find("Crate")->transform.SetPosition({0, 1, 3});
+    GameObject& tip = *scene().FindIncludingInactive("InteractionTip");
+    auto& tutorial = *scene().FindObjectOfType<TutorialManager>();
     Frames(3);
-    EXPECT_EQ(tips, 0) << "only the player counts";
+    EXPECT_FALSE(tip.activeSelf()) << "only the player counts";
     Walk({0, 1}, 1.5f);
-    EXPECT_EQ(tips, 1);
-    EXPECT_FALSE(scene().FindIncludingInactive("TapTip")->activeSelf());
+    EXPECT_TRUE(tip.activeSelf());
+    EXPECT_FALSE(scene().FindIncludingInactive("TapTip")->activeSelf()) << "the volume fires once";
+    tutorial.CloseTip();
     Walk({0, -1}, 1.5f);
     Walk({0, 1}, 1.5f);
-    EXPECT_EQ(tips, 1);
+    EXPECT_FALSE(tip.activeSelf());
 }
 
 }  // namespace

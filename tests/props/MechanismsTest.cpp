@@ -6,6 +6,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/PauseManager.h"
+#include "menus/JournalData.h"
 #include "monsters/EnemyManager.h"
 #include "props/Door.h"
 #include "props/FullscreenStoryObject.h"
@@ -83,15 +84,10 @@ protected:
 };
 
 TEST_F(MechanismsTest, TheSketchesOrderSolvesThePuzzleAndMovesTheWardrobeForGood) {
-    std::vector<std::string> unlocked;
-    std::set<std::string> open;
-    PropSeams::journalIsUnlocked = [&](const std::string& e) { return open.count(e) > 0; };
-    PropSeams::journalUnlock = [&](const std::string& e) {
-        unlocked.push_back(e);
-        open.insert(e);
-    };
-    PropSeams::journalShortText = [](const std::string& e) { return "about " + e; };
     LoadHouse();
+    std::vector<std::string> unlocked;
+    subs.emplace_back(MessageBus::AddListener<std::string>(
+        Messages::JOURNAL_ENTRY_UNLOCKED, [&](const std::string& e) { unlocked.push_back(e); }));
     // The slots are where the level hung the sketches; each now holds the sketch the
     // order drawn for it.
     EXPECT_EQ(Puzzle().slots[0]->position(), glm::vec3(9.88f, 1.2f, 2.0f));
@@ -123,7 +119,9 @@ TEST_F(MechanismsTest, TheSketchesOrderSolvesThePuzzleAndMovesTheWardrobeForGood
     EXPECT_NEAR(glm::distance(WardrobeAt(), closed + glm::vec3(1.6f, 0, 0)), 0.0f, 1e-4f);
     EXPECT_EQ(unlocked.size(), 5u);
     EXPECT_EQ(unlocked.back(), "SECRET_ROOM");
+    for (const std::string& e : unlocked) EXPECT_TRUE(JournalData::Named(e)->IsUnlocked()) << e;
     EXPECT_EQ(feedback.size(), 5u) << "a portrait's text is shown on its first tap only";
+    EXPECT_EQ(feedback.back(), JournalData::Of(JournalEntryId::SECRET_ROOM).GetShortText());
 }
 
 TEST_F(MechanismsTest, APortalThrowsThePlayerToOneOfItsExits) {

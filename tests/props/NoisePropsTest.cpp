@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "menus/JournalData.h"
 #include "monsters/FloorManager.h"
 #include "props/Bathroom.h"
 #include "props/Call.h"
@@ -125,10 +126,9 @@ TEST_F(NoisePropsTest, TheGramophoneTurnsItsRecordAndASecondTapWithinASecondChan
 
 TEST_F(NoisePropsTest, TheGramophoneUnlocksItsJournalEntryOnlyInTheHospital) {
     std::vector<std::string> unlocked;
-    PropSeams::journalIsUnlocked = [&](const std::string& e) {
-        return std::find(unlocked.begin(), unlocked.end(), e) != unlocked.end();
-    };
-    PropSeams::journalUnlock = [&](const std::string& e) { unlocked.push_back(e); };
+    subs.emplace_back(MessageBus::AddListener<std::string>(
+        Messages::JOURNAL_ENTRY_UNLOCKED, [&](const std::string& e) { unlocked.push_back(e); }));
+    const JournalData& entry = JournalData::Of(JournalEntryId::HOSPITAL_RECORD_PLAYER);
     Tap("Gramofon");
     EXPECT_TRUE(unlocked.empty()) << "not in the Mansion";
     GlobalState::level = Level::Hospital;
@@ -137,7 +137,14 @@ TEST_F(NoisePropsTest, TheGramophoneUnlocksItsJournalEntryOnlyInTheHospital) {
     Seconds(1.2f);
     Tap("Gramofon");
     EXPECT_EQ(unlocked, std::vector<std::string>{"HOSPITAL_RECORD_PLAYER"});
-    EXPECT_EQ(Played("fx", "paper"), 1u);
+    EXPECT_TRUE(entry.IsUnlocked());
+    EXPECT_EQ(feedback, std::vector<std::string>{entry.GetShortText()});
+    // The page rustles where the gramophone stands.
+    const glm::vec3 at = Object("Gramofon").transform.position();
+    bool atProp = false;
+    for (const AudioEvent& e : Audio::recorder()->Plays("fx", "paper"))
+        atProp = atProp || (e.position && glm::distance(*e.position, at) < 0.01f);
+    EXPECT_TRUE(atProp) << Played("fx", "paper") << " pages heard";
 }
 
 TEST_F(NoisePropsTest, AMusicBoxLeftAloneClosesBy29sAfterTheTap) {

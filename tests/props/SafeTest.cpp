@@ -3,6 +3,7 @@
 // own look; the lines shown follow the order of finding; the fourth piece unlocks the safe
 // and its journal entry and the next tap opens it; the saw frees the boarded door; the key
 // takes the basement's door away.
+#include "menus/JournalData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "props/BasementDoor.h"
@@ -49,8 +50,6 @@ TEST_F(SafeTest, FourPiecesLieOutEachWithItsOwnLook) {
 }
 
 TEST_F(SafeTest, TheFourthPieceUnlocksAndTheNextTapOpens) {
-    std::vector<std::string> unlocked;
-    PropSeams::journalUnlock = [&](const std::string& e) { unlocked.push_back(e); };
     Safe& safe = TheSafe();
     Collider& bag = Prop<BoxCollider>("SafeBag");
     const glm::vec3 bagAt = Object("SafeBag").transform.position();
@@ -72,7 +71,7 @@ TEST_F(SafeTest, TheFourthPieceUnlocksAndTheNextTapOpens) {
     TapOnTheFloor(*pieces[0]);
     EXPECT_EQ(feedback.back(), L("safe_code_4"));
     EXPECT_FALSE(safe.isLocked);
-    EXPECT_EQ(unlocked, std::vector<std::string>{"SAFE_CODE"});
+    EXPECT_TRUE(JournalData::Of(JournalEntryId::SAFE_CODE).IsUnlocked()) << "its journal entry with it";
     EXPECT_TRUE(Active(Safe::kFragmentTag).empty());
     EXPECT_TRUE(safe.safeCollider->enabled()) << "unlocked is not open";
     EXPECT_FALSE(bag.enabled());

@@ -8,10 +8,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "game/GameSeams.h"
 #include "game/Score.h"
 #include "props/Interactable.h"
-#include "props/PropSeams.h"
+#include "menus/GamePause.h"
+#include "menus/GDPRConsent.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
 
@@ -24,8 +24,8 @@ inline void ResetProcessState() {
     GlobalState::ResetForTests();
     Interactable::isAnyActive = false;
     Score::ffenemy = 0;
-    GameSeams::Reset();
-    PropSeams::Reset();
+    GamePause::Reset();
+    GDPRConsent::Onceupdate = false;
     RewardSeams::Reset();
     Audio::Reset();
     Input::Reset();

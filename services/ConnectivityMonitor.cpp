@@ -1,0 +1,25 @@
+#include "services/ConnectivityMonitor.h"
+
+#include "engine/platform/NetworkService.h"
+
+namespace ocels {
+
+void ConnectivityMonitor::Awake() {
+    Check();
+    StartCoroutine(Checks());
+}
+
+void ConnectivityMonitor::Check() { available_ = NetworkService::IsReachable(); }
+
+void ConnectivityMonitor::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) Check();
+}
+
+Task ConnectivityMonitor::Checks() {
+    for (;;) {
+        co_await Wait(kCheckEvery);
+        Check();
+    }
+}
+
+}  // namespace ocels
