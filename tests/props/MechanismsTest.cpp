@@ -3,11 +3,13 @@
 // level's pause behind them; the school's lessons and breaks on a classroom named
 // "School"; and the checks that refuse a level whose mechanisms cannot work.
 #include "engine/core/Widgets.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/TextureRegistry.h"
 #include "game/PauseManager.h"
 #include "menus/JournalData.h"
 #include "monsters/EnemyManager.h"
+#include "monsters/EnemyParent.h"
 #include "props/Door.h"
 #include "props/FullscreenStoryObject.h"
 #include "props/LessonBreakManager.h"
@@ -209,6 +211,25 @@ TEST_F(MechanismsTest, TheMapStaysShutOutsideTheMansion) {
     MapManager::Instance().ShowMap();
     EXPECT_FALSE(MapManager::Instance().IsOpen());
     EXPECT_FALSE(Paused());
+}
+
+TEST_F(MechanismsTest, TheMapStaysShutOnceTheMonsterHasCaughtThePlayer) {
+    LoadHouse();
+    EnemyParent* monster = EnemyManager::Instance().CurrentEnemy();
+    ASSERT_TRUE(monster);
+    MessageBus::Post(Messages::MONSTER_ACTIVATED);
+    // A metre from the player, facing it.
+    monster->agent->Warp({1, 0, 2});
+    monster->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    Physics::SyncTransforms();
+    bool caught = false;
+    for (int i = 0; i < 120 && !caught; ++i) {
+        Frames(1);
+        caught = monster->CurrentState() == EnemyParent::State::Attack;
+    }
+    ASSERT_TRUE(caught);
+    MapManager::Instance().ShowMap();
+    EXPECT_FALSE(MapManager::Instance().IsOpen());
 }
 
 TEST_F(MechanismsTest, EachStoryPictureIsShownOnceWhileTheGameHoldsStill) {
