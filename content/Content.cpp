@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/CharacterPoser.h"
+#include "content/NoisePropModels.h"
+#include "content/PortraitModels.h"
 #include "content/PropModels.h"
 #include "content/SoundRecipes.h"
 
@@ -8,6 +10,8 @@ namespace ocels {
 
 void RegisterContent() {
     PropModels::Register();
+    NoisePropModels::Register();
+    PortraitModels::Register();
     CharacterPoser::Register();
     SoundRecipes::Register();
 }

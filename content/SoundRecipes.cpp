@@ -358,6 +358,16 @@ void Compose(Buffer& b, const std::string& n, float len) {
         b.LowPass(900.0f);
         return;
     }
+    if (Has(n, "caralarm")) {
+        // A car's siren: a square wave whooping up and down, then two horn blasts, over and over.
+        float at = 0.0f;
+        for (int i = 0; at < len - 0.4f; ++i, at += 0.4f) {
+            if (i % 8 < 6) b.Tone(at, 0.4f, i % 2 ? 1100.0f : 650.0f, i % 2 ? 650.0f : 1100.0f, Wave::Square, 0.14f, 0.01f, 5.0f);
+            else for (float f : {370.0f, 466.0f}) b.Tone(at, 0.3f, f, f, Wave::Saw, 0.12f, 0.005f, 3.0f);
+        }
+        b.LowPass(3000.0f);
+        return;
+    }
     if (Has(n, "telephonering")) {
         for (float at = 0.0f; at < len - 0.1f; at += 3.0f)
             for (float f : {440.0f, 480.0f}) b.Tone(at, std::min(1.2f, len - at), f, f, Wave::Square, 0.12f, 0.005f, 10.0f, 0.0f);

@@ -6,8 +6,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/FlowHud.h"
+#include "game/MapButton.h"
 #include "game/Ocel.h"
 #include "game/OcelsManager.h"
+#include "game/PauseManager.h"
+#include "menus/ScreenBuilder.h"
+#include "props/LevelPause.h"
+#include "props/MapManager.h"
 
 namespace ocels {
 
@@ -26,9 +31,24 @@ void BuildOcel(GameObject& g, const LevelObject&) {
     ocel.ocelCollider = g.GetComponent<Collider>();
 }
 
+// The map button on a canvas of its own, at the HUD's right edge over the view button.
+void BuildMapButton(GameObject& g, const LevelObject&) {
+    GameObject& canvas = ScreenBuilder::AddCanvas(g.scene(), "MapButtonCanvas", 3);
+    Button& button = ScreenBuilder::AddButton(canvas, "MapButton", {1690, 380, 200, 120}, "Map");
+    button.shortcut = "M";
+    button.color = {0.05f, 0.05f, 0.07f, 0.75f};
+    button.AddListener([] { MapManager::Instance().ShowMap(); });
+    button.gameObject().AddComponent<MapButton>().panel = &button.gameObject();
+}
+
 }  // namespace
 
 void FlowKinds::Register() {
+    // The props hold the game still (the map, a story picture) through the pause.
+    LevelPause::isPaused = [] { return PauseManager::Instance().IsPaused(); };
+    LevelPause::pauseOn = [] { PauseManager::Instance().PauseOn(false); };
+    LevelPause::pauseOff = [] { PauseManager::Instance().PauseOff(); };
+    LevelKinds::Register("MapButton", BuildMapButton);
     LevelKinds::Register("OcelsManager", BuildOcelsManager);
     LevelKinds::Register("Ocel", BuildOcel);
     LevelKinds::Register("GameFlow", [](GameObject& g, const LevelObject&) { FlowHud::Build(g); });

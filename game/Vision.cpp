@@ -4,9 +4,9 @@
 #include "engine/render/Camera.h"
 #include "game/OcelsManager.h"
 #include "game/PauseManager.h"
-#include "game/GameSeams.h"
 #include "game/ReviveManager.h"
 #include "player/PlayerManager.h"
+#include "props/MapManager.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 
@@ -25,7 +25,7 @@ void Vision::OnEnable() {
 
 bool Vision::LevelAllowsVision(Level level) {
     switch (level) {
-        case Level::Mansion: return !GameSeams::IsLevelMapOpen();
+        case Level::Mansion: return !MapManager::IsMapOpen();
         case Level::Metro:
         case Level::School: return false;
         // Hospital, and every level from HOSPITALv2 to Prison.

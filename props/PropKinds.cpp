@@ -20,12 +20,15 @@
 #include "props/BasementKey.h"
 #include "props/Cupboard.h"
 #include "props/DoorKinds.h"
+#include "props/Freezer.h"
 #include "props/Drawer.h"
 #include "props/InteractableHighlight.h"
 #include "props/JournalEntry.h"
 #include "props/JournalInteraction.h"
 #include "props/Lift.h"
+#include "props/MechanismKinds.h"
 #include "props/MonsterPropKinds.h"
+#include "props/NoisePropKinds.h"
 #include "props/PropLevelChecks.h"
 #include "props/QAParking_Door.h"
 #include "props/Safe.h"
@@ -119,6 +122,11 @@ void BuildCupboard(GameObject& g, const LevelObject& o) {
 void BuildSuitcase(GameObject& g, const LevelObject& o) {
     BuildCupboard<Suitcase>(g, o);
     g.GetComponent<Suitcase>()->suitcase = o.Property("journal", "SUITCASE");
+}
+
+void BuildFreezer(GameObject& g, const LevelObject& o) {
+    BuildCupboard<Freezer>(g, o);
+    g.GetComponent<Freezer>()->journalEntry = o.Property("journal", "HOSPITAL_FRIDGE");
 }
 
 // The journal entry a placed note or thing tells of: its `entry=` name.
@@ -288,6 +296,9 @@ void BuildSlidingDoor(GameObject& g, const LevelObject& o) {
 void PropKinds::Register() {
     DoorKinds::Register();
     MonsterPropKinds::Register();
+    MechanismKinds::Register();
+    NoisePropKinds::Register();
+    LevelKinds::Register("Freezer", BuildFreezer);
     LevelKinds::Register("Drawer", BuildDrawer);
     LevelKinds::Register("Cupboard", BuildCupboard<Cupboard>);
     LevelKinds::Register("Suitcase", BuildSuitcase);

@@ -60,6 +60,7 @@ nlohmann::json AutoplayReport::ToJson() const {
                      {"taps", taps},
                      {"givenUp", givenUp},
                      {"potions", potions}};
+    if (!portraits.empty()) j["portraits"] = portraits;
     if (!error.empty()) j["error"] = error;
     return j;
 }
@@ -147,6 +148,7 @@ AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std:
     r.scene = engine.activeSceneName();
     r.bags = G::collectedBags;
     r.taps = bot.tapsMade();
+    r.portraits = bot.portraitsTurned();
     r.givenUp = static_cast<int>(bot.givenUp());
     r.coinsAfter = CoinRewards::StoredBalance();
     if (won && r.scene == "Win") {

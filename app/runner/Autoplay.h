@@ -8,6 +8,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace ocels {
 
@@ -29,6 +30,7 @@ struct AutoplayReport {
     int taps = 0;
     int givenUp = 0;           // bags it could not reach or tap
     int potions = 0;           // potions it drank
+    std::vector<std::string> portraits;  // turned, in order, to reach a bag behind a wardrobe
     std::string error;         // why it could not start
 
     nlohmann::json ToJson() const;

@@ -16,6 +16,7 @@
 #include "monsters/FloorManager.h"
 #include "player/PlayerManager.h"
 #include "props/Door.h"
+#include "props/FullscreenStoryObject.h"
 #include "props/Furniture.h"
 #include "props/Potion.h"
 
@@ -107,6 +108,13 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
     in.turn = glm::vec2(0.0f);
     in.pointerDown = false;
     in.pointerCaptured = true;
+    // A story picture holds the game still until closed: the bot closes it at once, as a
+    // player taps its button.
+    if (auto* story = scene.FindObjectOfType<FullscreenStoryObject>(); story && story->IsShown()) {
+        story->CloseStoryObject();
+        activity_ = "story";
+        return;
+    }
     View view;
     NavMesh* nav = scene.FindSystem<NavMesh>();
     if (!ReadView(scene, view) || !nav || !nav->built()) {
@@ -182,6 +190,7 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
             in.pointerDown = true;
             lastTap_ = now;
             ++taps_;
+            puzzle_.Tapped(*target);
             if (++targetAttempts_ >= tuning_.tapAttempts) GiveUp(now);
         }
         // A target it cannot turn its eyes to (straight under its feet, standing on it in a
@@ -310,11 +319,13 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
         if (Horizontal(potion->transform().position(), view.feet) < tuning_.potionDetour)
             pickups.push_back(&potion->gameObject());
     sense_.AddPickups(scene, view.feet, pickups);
+    // A bag behind the portrait puzzle's wardrobe is reached by turning the portraits.
+    if (GameObject* portrait = puzzle_.NextPortrait(scene)) pickups.push_back(portrait);
     candidates_.clear();
     flightTargets_.clear();
     for (GameObject* bag : pickups) {
         const bool ready = bag->GetComponent<Furniture>() ? HoldsABagShut(*bag) : Available(*bag);
-        if (!ready || givenUp_.count(bag->id())) continue;
+        if (!ready || givenUp_.count(bag->id()) || puzzle_.Hidden(scene, *bag)) continue;
         NavMeshHit to;
         if (!nav.SamplePosition(bag->transform.position(), 2.5f, to)) continue;
         candidates_.push_back(bag);

@@ -8,8 +8,10 @@
 // as it walks up to them; a wardrobe's door is what its first tap at the bag meets). When
 // the monster is close but out of sight it spends an ocel on the monster's view, stands
 // still while it lasts, and takes what the monster's camera shows as a sighting. A potion
-// it passes close by, it drinks.
+// it passes close by, it drinks. A bag behind the portrait puzzle's wardrobe it reaches by turning the
+// portraits in the order the sketches show.
 #include "app/runner/BotMonsterSense.h"
+#include "app/runner/BotPuzzleSense.h"
 #include "engine/core/Input.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/nav/NavMeshTypes.h"
@@ -70,6 +72,8 @@ public:
     // Targets it gave up on (out of reach, behind a locked door).
     size_t givenUp() const { return givenUp_.size(); }
     const BotMonsterSense& sense() const { return sense_; }
+    // The portraits it turned to open a passage with a bag behind it, in order.
+    const std::vector<std::string>& portraitsTurned() const { return puzzle_.turned(); }
 
 private:
     struct View {
@@ -145,6 +149,7 @@ private:
     std::vector<GameObject*> candidates_;
     // Meat, portals and pumpkins.
     BotMonsterSense sense_;
+    BotPuzzleSense puzzle_;
 };
 
 }  // namespace ocels

@@ -7,6 +7,7 @@
 #include "app/runner/MonsterSteps.h"
 #include "app/runner/PlayerSteps.h"
 #include "app/runner/PotionSteps.h"
+#include "app/runner/MechanismSteps.h"
 #include "app/runner/PropSteps.h"
 #include "app/runner/ScenarioRunner.h"
 #include "app/runner/StoreSteps.h"
@@ -82,6 +83,7 @@ void registerSteps() {
     RegisterAgentSteps();
     RegisterPlayerSteps();
     RegisterPropSteps();
+    RegisterMechanismSteps();
     RegisterFlowSteps();
     RegisterStoreSteps();
     RegisterPotionSteps();

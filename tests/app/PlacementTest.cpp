@@ -42,6 +42,18 @@ const std::map<std::string, std::string> kUnplacedKinds = {
     {"DoorDouble", "the Mansion's wide doorways stand open for the monster to search the rooms behind"},
     {"QAParking_Door", "it slides open for the player only: the Mansion leaves its openings to the monster, and "
                        "the levels with sliding doors are not built yet"},
+    {"carAlaram", "cars stand in the parking and village levels, which are not built yet; the Mansion has no drive"},
+    {"CarOpen", "see carAlaram"},
+    {"Freezer", "the freezer is the Hospital's, with its journal entry, and the Hospital is not built yet"},
+    {"HideForHospital", "scenery a level shares with the Hospital, which is not built yet"},
+    {"LessonBreakManager", "the school's bell rings only in the scene School, whose level comes with another issue"},
+    {"LessonBreakTimer", "the school's wall clocks: see LessonBreakManager"},
+    {"Switch", "console-only scenery: nothing in the levels built so far is"},
+    {"ScrollTexture", "a drifting surface (water, mist) for the outdoor levels, which are not built yet"},
+    {"Cam", "a sweeping security camera for the modern levels, which are not built yet"},
+    {"setParentOnTriggerEnter", "the levels whose scenery it moves are not built yet"},
+    {"toggleFloorLights", "the Mansion's light is one set for the whole house; the levels with lights per floor are "
+                          "not built yet"},
 };
 
 // Components of the game folders deliberately in no scene a real game builds.
@@ -50,6 +62,17 @@ const std::map<std::string, std::string> kUnplacedComponents = {
     {"Lift", "see the level kind"},
     {"QAParking_Door", "see the level kind"},
     {"DoorDouble", "see the level kind"},
+    {"carAlaram", "see the level kind"},
+    {"CarOpen", "see the level kind"},
+    {"Freezer", "see the level kind"},
+    {"HideForHospital", "see the level kind"},
+    {"LessonBreakManager", "see the level kind"},
+    {"LessonBreakTimer", "see the level kind"},
+    {"Switch", "see the level kind"},
+    {"ScrollTexture", "see the level kind"},
+    {"Cam", "see the level kind"},
+    {"setParentOnTriggerEnter", "see the level kind"},
+    {"toggleFloorLights", "see the level kind"},
     {"DestroyRenderTexture", "no scene keeps a render texture of its own yet (the pixel camera releases its own)"},
     {"ReplacementShader", "special cameras set their brightness themselves until the options window exists"},
     {"PlayerStateManager", "nothing pauses the controller through it: the pause goes through PauseManager"},

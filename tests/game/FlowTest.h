@@ -11,7 +11,6 @@
 #include "engine/platform/FakeNetwork.h"
 #include "engine/render/Camera.h"
 #include "game/FlowHud.h"
-#include "game/GameSeams.h"
 #include "game/OcelsManager.h"
 #include "game/PauseManager.h"
 #include "game/PlayerKinds.h"

@@ -4,7 +4,6 @@
 #include "game/LoadQuitScene.h"
 #include "game/LoadScene.h"
 #include "game/Quit.h"
-#include "game/GameSeams.h"
 #include "game/Restart.h"
 #include "menus/GDPRConsent.h"
 #include "tests/game/GameTest.h"
@@ -18,7 +17,6 @@ class QuitAndRestartTest : public test::GameTest {
 protected:
     ~QuitAndRestartTest() override {
         Application::ClearRelaunchRequest();
-        GameSeams::Reset();
     }
 };
 

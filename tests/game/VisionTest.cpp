@@ -2,6 +2,7 @@
 // that still costs the ocel, death during a view, the levels and monsters where the
 // button does nothing, and the empty stock's offer of more ocels for a video.
 #include "engine/render/Camera.h"
+#include "props/MapManager.h"
 #include "tests/game/FlowTest.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ TEST_F(VisionTest, TheButtonDoesNothingInSchoolAndMetroAndTellsSandboxPlayers) {
 
 TEST_F(VisionTest, TheMansionMapBlocksTheView) {
     LoadLevel();
-    GameSeams::isLevelMapOpen = [] { return true; };
+    MapManager::Instance().isOpen = true;
     PressWith(1);
     EXPECT_FALSE(vision().isVisionActive);
     EXPECT_EQ(ocels().GetAvailableOcels(), 1);

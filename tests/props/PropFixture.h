@@ -1,7 +1,7 @@
 #pragma once
 // Props tests on real level geometry: a small two-room level (or the Mansion) built with
 // the player rig, the monsters and every prop kind, stepped at a fixed 1/60 s; the
-// selection, the audio package, the journal slots and the lock start fresh for each test.
+// selection, the audio package, the journal's stored unlocks and the lock start fresh for each test.
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Localization.h"

@@ -8,7 +8,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "game/GameSeams.h"
 #include "game/Score.h"
 #include "props/Interactable.h"
 #include "menus/GamePause.h"
@@ -25,7 +24,6 @@ inline void ResetProcessState() {
     GlobalState::ResetForTests();
     Interactable::isAnyActive = false;
     Score::ffenemy = 0;
-    GameSeams::Reset();
     GamePause::Reset();
     GDPRConsent::Onceupdate = false;
     RewardSeams::Reset();

@@ -1,0 +1,17 @@
+#include "props/Globe.h"
+
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "props/JournalUnlock.h"
+
+namespace ocels {
+
+void Globe::Clicked() {
+    if (anim) anim->Play();
+    if (JournalUnlock::IfLocked(journalEntry, &transform()) && materialAfterInteraction)
+        if (auto* r = gameObject().GetComponent<MeshRenderer>()) r->SetSharedMaterial(materialAfterInteraction);
+    InteractionEnd();
+}
+
+}  // namespace ocels
