@@ -3,16 +3,21 @@
 // pickup, each portal's entry point lies by the mesh, and a game started on it keeps the
 // bags its scene's rules say on each floor.
 #include "engine/core/Input.h"
+#include "engine/core/MessageBus.h"
 #include "engine/level/LevelParser.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/level/LoadedLevel.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/platform/FakeAds.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/store/MemoryPrefs.h"
 #include "game/MoneyBagsManager.h"
 #include "game/RegisterGame.h"
+#include "monsters/EnemyManager.h"
+#include "monsters/EnemyParent.h"
 #include "monsters/FloorManager.h"
+#include "rules/Messages.h"
 #include "rules/GameConfig.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
@@ -136,6 +141,31 @@ TEST_P(LevelsTest, AHardGameKeepsTheBagsItsScenesRulesSayOnEachFloor) {
     }
     const int total = kept[0] + kept[1] + kept[2];
     EXPECT_GE(total, MoneyBagsManager::Instance().bagsToCollect);
+}
+
+// The speed table has rows for the Mansion, the Hospital and the School only, so in the
+// Prison and the scenes that keep their own level the monster starts with no speed of its
+// own: it must still patrol, at the difficulty speed the bag manager hands every monster.
+TEST_P(LevelsTest, AWokenMonsterPatrolsAtTheDifficultySpeed) {
+    GlobalState::difficulty = Difficulty::Normal;
+    GlobalState::enemy = Enemy::Rizuzi;
+    const std::string path = PathOf(GetParam());
+    const LevelData data = LevelParser::ParseFile(path);
+    Engine::RegisterScene(data.name, [path](Scene& s) { LevelScenes::Load(path, s); });
+    engine.LoadSceneNow(data.name);
+    Frames(2);
+    EnemyParent* monster = EnemyManager::Instance().CurrentEnemy();
+    ASSERT_NE(monster, nullptr);
+    ASSERT_NE(monster->agent, nullptr);
+    MessageBus::Post(Messages::MONSTER_ACTIVATED);
+    Seconds(4.0f);
+    // Normal's speed; a patrol that is waiting for a path may have stopped the agent this frame.
+    float fastest = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        fastest = std::max(fastest, monster->agent->speed);
+    }
+    EXPECT_FLOAT_EQ(fastest, 1.9f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelsTest, ::testing::ValuesIn(LevelFiles()),
