@@ -76,8 +76,11 @@ void EnemyParent::SetParametersDependentOnDifficultyLevel() {
     // Always the phone rows: the desktop build plays by the same speeds.
     auto config = LevelConfig::Create(GlobalState::difficulty, GlobalState::level, Platform::Mobile, GlobalState::enemy);
     if (!config) {
-        // The monster keeps the speeds it has; the bag manager's difficulty speed takes over later.
-        Log::Warn(gameObject().name + " keeps its speeds: " + config.error().message());
+        // Expected wherever the speed table has no row for the level or the monster kind (the
+        // Prison, the scenes that keep their own level, the minor kinds): the monster keeps the
+        // speeds it has and walks at the bag manager's difficulty speed from 3 s on.
+        Log::Info(gameObject().name + " has no speed row of its own (" + config.error().message() +
+                  "); it walks at the difficulty speed");
         return;
     }
     patrolSpeed = config->enemySpeed[0];

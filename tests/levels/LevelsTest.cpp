@@ -2,6 +2,8 @@
 // what a level must hold, a walker gets from the spawn to every patrol point, start and
 // pickup, each portal's entry point lies by the mesh, and a game started on it keeps the
 // bags its scene's rules say on each floor.
+#include "engine/core/Input.h"
+#include "engine/core/MessageBus.h"
 #include "engine/level/LevelParser.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/level/LoadedLevel.h"
@@ -9,12 +11,16 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/EngineServices.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/platform/FakeAds.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/store/MemoryPrefs.h"
 #include "game/MoneyBagsManager.h"
 #include "game/RegisterGame.h"
+#include "monsters/EnemyManager.h"
+#include "monsters/EnemyParent.h"
 #include "monsters/FloorManager.h"
+#include "rules/Messages.h"
 #include "rules/GameConfig.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
@@ -167,6 +173,29 @@ TEST_P(LevelsTest, NoPickupStandsInsideTheFurnitureOrWalls) {
         const glm::vec3 p = t->transform.position() + glm::vec3(0, 0.12f, 0);
         EXPECT_TRUE(world.OverlapSphere(p, 0.08f, solid).empty()) << t->name << " at " << p.x << " " << p.y << " " << p.z;
     }
+// The speed table has rows for the Mansion, the Hospital and the School only, so in the
+// Prison and the scenes that keep their own level the monster starts with no speed of its
+// own: it must still patrol, at the difficulty speed the bag manager hands every monster.
+TEST_P(LevelsTest, AWokenMonsterPatrolsAtTheDifficultySpeed) {
+    GlobalState::difficulty = Difficulty::Normal;
+    GlobalState::enemy = Enemy::Rizuzi;
+    const std::string path = PathOf(GetParam());
+    const LevelData data = LevelParser::ParseFile(path);
+    Engine::RegisterScene(data.name, [path](Scene& s) { LevelScenes::Load(path, s); });
+    engine.LoadSceneNow(data.name);
+    Frames(2);
+    EnemyParent* monster = EnemyManager::Instance().CurrentEnemy();
+    ASSERT_NE(monster, nullptr);
+    ASSERT_NE(monster->agent, nullptr);
+    MessageBus::Post(Messages::MONSTER_ACTIVATED);
+    Seconds(4.0f);
+    // Normal's speed; a patrol that is waiting for a path may have stopped the agent this frame.
+    float fastest = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        fastest = std::max(fastest, monster->agent->speed);
+    }
+    EXPECT_FLOAT_EQ(fastest, 1.9f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelsTest, ::testing::ValuesIn(LevelFiles()),
