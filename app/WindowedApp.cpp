@@ -3,6 +3,7 @@
 #include "app/runner/Dump.h"
 #include "app/runner/GameBoot.h"
 #include "app/runner/ScenarioRunner.h"
+#include "engine/bundle/ContentBundles.h"
 #include "engine/core/Engine.h"
 #include "engine/desktop/DesktopApp.h"
 
@@ -16,6 +17,7 @@ int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
     auto lock = LockDataFolder(o, err);
     if (!lock) return 3;
     GameBoot boot({o.dataDir, o.seed, false});
+    ContentBundles::SetAddress(o.contentUrl);
     std::optional<Scenario> scenario;
     if (!PrepareRun(engine, o, scenario, err)) return 2;
 

@@ -1,5 +1,6 @@
 #include "content/ShowcaseScene.h"
 
+#include "content/Content.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PropModels.h"
+#include "engine/render/ModelRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 
@@ -64,7 +65,7 @@ GameObject& Prop(Scene& s, const char* model, glm::vec3 at, float yaw = 0.0f, st
     GameObject& o = s.CreateObject(model);
     o.transform.localPosition = at;
     o.transform.SetLocalEulerAngles({0, yaw, 0});
-    o.AddComponent<MeshFilter>(PropModels::Get(model));
+    o.AddComponent<MeshFilter>(ModelRegistry::Get(model));
     o.AddComponent<MeshRenderer>(m ? m : std::make_shared<Material>("Standard"));
     return o;
 }
@@ -174,6 +175,9 @@ void ShowcaseScene::Build(Scene& s) {
     Shader::DisableKeyword("TURN_OFF_LIGHTMAP");
 }
 
-void ShowcaseScene::Register() { Engine::RegisterScene(kName, [](Scene& s) { Build(s); }); }
+void ShowcaseScene::Register() {
+    RegisterContent();  // the hall shows the models and figures
+    Engine::RegisterScene(kName, [](Scene& s) { Build(s); });
+}
 
 }  // namespace ocels

@@ -7,68 +7,26 @@
 #include "effects/ScreenFader.h"
 #include "effects/ThunderStrikes.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/level/LevelProperty.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextureRegistry.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 namespace ocels {
 
 namespace {
 
-void Complain(const LevelObject& o, const std::string& key, const char* expected) {
-    Log::Warn(o.source.file + ":" + std::to_string(o.source.line) + ": " + key + "=" + o.Property(key) + " is not " +
-              expected + "; ignored");
-}
-
-// "a,b,c" split at the commas; nothing for an unset key.
-std::vector<std::string> ListProperty(const LevelObject& o, const std::string& key) {
-    std::vector<std::string> out;
-    const std::string value = o.Property(key);  // a copy: the view below must not outlive it
-    std::string_view rest = value;
-    while (!rest.empty()) {
-        size_t comma = rest.find(',');
-        std::string_view item = rest.substr(0, comma);
-        if (!item.empty()) out.emplace_back(item);
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
-    }
-    return out;
-}
-
-// `count` numbers separated by commas, or nothing (with a warning when the key is set
-// but does not read as that).
-std::optional<std::vector<float>> Numbers(const LevelObject& o, const std::string& key, size_t count,
-                                          const char* expected) {
-    if (o.Property(key).empty()) return std::nullopt;
-    std::vector<float> out;
-    for (const std::string& item : ListProperty(o, key)) {
-        float f = 0.0f;
-        auto [end, err] = std::from_chars(item.data(), item.data() + item.size(), f);
-        if (err != std::errc() || end != item.data() + item.size()) break;
-        out.push_back(f);
-    }
-    if (out.size() != count) {
-        Complain(o, key, expected);
-        return std::nullopt;
-    }
-    return out;
-}
-
 void SetFloat(const LevelObject& o, const std::string& key, float& field) {
-    if (auto n = Numbers(o, key, 1, "a number")) field = (*n)[0];
+    if (auto n = LevelProperty::Number(o, key)) field = *n;
 }
 
 void SetColor(const LevelObject& o, const std::string& key, glm::vec4& field) {
-    if (auto n = Numbers(o, key, 3, "a colour like 0.1,0,0.2")) field = {(*n)[0], (*n)[1], (*n)[2], 1.0f};
+    if (auto n = LevelProperty::Numbers(o, key, 3, "a colour like 0.1,0,0.2")) field = {(*n)[0], (*n)[1], (*n)[2], 1.0f};
 }
 
 void BuildFader(GameObject& g, const LevelObject& o) {
@@ -97,8 +55,8 @@ void FlatLightmap(const std::string& name, glm::vec4 colour) {
 
 void BuildLightmaps(GameObject& g, const LevelObject& o) {
     auto& handler = g.AddComponent<LightmapBlackoutHandler>();
-    handler.LightmapsOn = ListProperty(o, "LightmapsOn");
-    handler.LightmapsOff = ListProperty(o, "LightmapsOff");
+    handler.LightmapsOn = LevelProperty::List(o, "LightmapsOn");
+    handler.LightmapsOff = LevelProperty::List(o, "LightmapsOff");
     handler.lightProbesOn = o.Property("lightProbesOn");
     handler.lightProbesOff = o.Property("lightProbesOff");
     // A house without baked maps yet: flat ones in the given colours over everything, and
@@ -126,8 +84,7 @@ void BuildNegatoscope(GameObject& g, const LevelObject& o) {
         look->SetSharedMaterial(own);
         viewer.negatoscope = own;
     } else {
-        Log::Warn(o.source.file + ":" + std::to_string(o.source.line) +
-                  ": a Negatoscope needs a shape= to show its picture on");
+        LevelProperty::Warn(o, "a Negatoscope needs a shape= to show its picture on");
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/level/LevelProperty.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/FlowHud.h"
-#include "game/LevelProperties.h"
 #include "game/Ocel.h"
 #include "game/OcelsManager.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 void BuildOcelsManager(GameObject& g, const LevelObject& o) {
     OcelsManager& m = g.AddComponent<OcelsManager>();
-    if (auto n = LevelProperties::Int(o, "Lenght")) m.Lenght = *n;
-    if (auto list = LevelProperties::IntList(o, "list")) m.list = std::move(*list);
+    if (auto n = LevelProperty::Integer(o, "Lenght")) m.Lenght = *n;
+    if (auto list = LevelProperty::Integers(o, "list")) m.list = std::move(*list);
     m.poolName = o.Property("pool", FlowKinds::kDefaultPool);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/level/LevelProperty.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -12,9 +13,9 @@
 #include "game/DOOREXIT2.h"
 #include "game/ExitDoor.h"
 #include "game/FlowKinds.h"
+#include "game/GameLevelChecks.h"
 #include "game/GameSettings.h"
 #include "game/LevelHud.h"
-#include "game/LevelProperties.h"
 #include "game/MoneyBag.h"
 #include "game/MoneyBagsManager.h"
 #include "game/PotionKinds.h"
@@ -72,30 +73,26 @@ void BuildMoneyBag(GameObject& g, const LevelObject& o) {
     bag.meshRenderer = g.GetComponent<MeshRenderer>();
     bag.potionEffectRenderer = AddGlow(g);
     bag.treats = &AddTreats(g);
-    if (auto id = LevelProperties::Int(o, "moneyBagId")) bag.moneyBagId = *id;
+    if (auto id = LevelProperty::Integer(o, "moneyBagId")) bag.moneyBagId = *id;
 }
 
 void BuildManager(GameObject& g, const LevelObject& o) {
     MoneyBagsManager& m = g.AddComponent<MoneyBagsManager>();
-    if (auto n = LevelProperties::Int(o, "bagsToCollect")) m.bagsToCollect = *n;
-    if (auto n = LevelProperties::Int(o, "Lenght")) m.Lenght = *n;
-    if (auto list = LevelProperties::IntList(o, "list")) m.list = std::move(*list);
+    if (auto n = LevelProperty::Integer(o, "bagsToCollect")) m.bagsToCollect = *n;
+    if (auto n = LevelProperty::Integer(o, "Lenght")) m.Lenght = *n;
+    if (auto list = LevelProperty::Integers(o, "list")) m.list = std::move(*list);
     m.poolName = o.Property("pool");
 }
 
 void BuildExitDoor(GameObject& g, const LevelObject& o) {
     ExitDoor& door = g.AddComponent<ExitDoor>();
-    const std::string& prison = o.Property("prison", "false");
-    if (prison != "true" && prison != "false") LevelProperties::Complain(o, "prison", prison, "true or false");
-    door.prison = prison == "true";
+    door.prison = LevelProperty::BoolOr(o, "prison", false);
 }
 
 void BuildSkull(GameObject& g, const LevelObject& o) {
     Takeskull& skull = g.AddComponent<Takeskull>();
-    const std::string& kind = o.Property("charlie", "false");
-    if (kind != "true" && kind != "false") LevelProperties::Complain(o, "charlie", kind, "true or false");
-    skull.ischarly = kind == "true";
-    if (auto id = LevelProperties::Int(o, "id")) skull.id = *id;
+    skull.ischarly = LevelProperty::BoolOr(o, "charlie", false);
+    if (auto id = LevelProperty::Integer(o, "id")) skull.id = *id;
 }
 
 // The skulls' placer, with the level's two lines of skulls still to find.
@@ -126,6 +123,7 @@ void GameKinds::Register() {
     FlowKinds::Register();
     PotionKinds::Register();
     StoryKinds::Register();
+    GameLevelChecks::Register();
 }
 
 void GameKinds::RegisterGameSettings() {

@@ -6,11 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/level/LevelLine.h"
+#include "engine/level/LevelProperty.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/ExtraOcelsEffect.h"
-#include "game/LevelProperties.h"
 #include "game/PotionPictures.h"
 #include "monsters/CloakEffect.h"
 #include "monsters/CopyPlayerCameraTransform.h"
@@ -19,32 +20,12 @@
 #include "props/PotionEffectManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <set>
 
 namespace ocels {
 
 namespace {
-
-std::vector<std::string> Split(const std::string& value) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (from <= value.size() && !value.empty()) {
-        const size_t comma = value.find(',', from);
-        out.push_back(value.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-    }
-    return out;
-}
-
-std::optional<float> Number(const std::string& text) {
-    float f = 0.0f;
-    auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), f);
-    if (text.empty() || err != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return f;
-}
 
 std::shared_ptr<Material> Look(const char* name, glm::vec3 color, glm::vec3 glow, std::string texture = {}) {
     auto m = std::make_shared<Material>("Standard");
@@ -77,7 +58,7 @@ PotionEffect& AddEffect(GameObject& manager, const std::string& kind, const Leve
     else if (kind == "DrunkEffect") effect = &host.AddComponent<DrunkEffect>();
     else if (kind == "LimitedVisionEffect") {
         auto& e = host.AddComponent<LimitedVisionEffect>();
-        if (auto v = Number(o.Property("limitedFallOffValue"))) e.limitedFallOffValue = *v;
+        if (auto v = LevelProperty::Number(o, "limitedFallOffValue")) e.limitedFallOffValue = *v;
         effect = &e;
     } else if (kind == "MoneyBagsVisionEffect") {
         auto& e = host.AddComponent<MoneyBagsVisionEffect>();
@@ -85,14 +66,13 @@ PotionEffect& AddEffect(GameObject& manager, const std::string& kind, const Leve
         effect = &e;
     } else if (kind == "CloakEffect") {
         auto& e = host.AddComponent<CloakEffect>();
-        const auto rgb = Split(o.Property("cloakFalloffColor"));
-        if (rgb.size() == 3 && Number(rgb[0]) && Number(rgb[1]) && Number(rgb[2]))
-            e.cloakFalloffColor = {*Number(rgb[0]), *Number(rgb[1]), *Number(rgb[2]), 1.0f};
+        if (auto rgb = LevelProperty::Numbers(o, "cloakFalloffColor", 3, "a colour like 0.1,0,0.2"))
+            e.cloakFalloffColor = {(*rgb)[0], (*rgb)[1], (*rgb)[2], 1.0f};
         effect = &e;
     } else {
         effect = &host.AddComponent<ExtraOcelsEffect>();
     }
-    if (auto seconds = LevelProperties::Int(o, kind)) effect->duration = *seconds;
+    if (auto seconds = LevelProperty::Integer(o, kind)) effect->duration = *seconds;
     return *effect;
 }
 
@@ -106,8 +86,8 @@ void BuildManager(GameObject& g, const LevelObject& o) {
         return e;
     };
     // The check below has refused a table that names anything else.
-    for (const std::string& kind : Split(o.Property("basic"))) manager.basicEffects.push_back(effect(kind));
-    for (const std::string& kind : Split(o.Property("compound"))) manager.compoundEffects.push_back(effect(kind));
+    for (const std::string& kind : LevelProperty::List(o, "basic")) manager.basicEffects.push_back(effect(kind));
+    for (const std::string& kind : LevelProperty::List(o, "compound")) manager.compoundEffects.push_back(effect(kind));
     manager.redBottle = Look("RedPotion", {0.85f, 0.1f, 0.08f}, {0.22f, 0.02f, 0.02f});
     manager.greenBottle = Look("GreenPotion", {0.12f, 0.8f, 0.2f}, {0.03f, 0.2f, 0.05f});
     manager.redIcon = Look("RedPotionSign", {0.95f, 0.2f, 0.16f}, {0.3f, 0.05f, 0.04f}, PotionPictures::kLegend);
@@ -120,8 +100,8 @@ void Fail(std::vector<LevelError>& errors, const LevelSource& at, const std::str
 
 void CheckTable(const LevelObject& o, std::vector<LevelError>& errors) {
     const auto& known = PotionKinds::EffectNames();
-    const auto basic = Split(o.Property("basic"));
-    const auto compound = Split(o.Property("compound"));
+    const auto basic = LevelProperty::List(o, "basic");
+    const auto compound = LevelProperty::List(o, "compound");
     if (basic.empty()) Fail(errors, o.source, "the potion manager needs basic=EFFECT,EFFECT (the effect of each kind)");
     if (compound.size() != basic.size() * basic.size())
         Fail(errors, o.source,
@@ -139,10 +119,8 @@ void CheckTable(const LevelObject& o, std::vector<LevelError>& errors) {
             }
         }
     for (const std::string& kind : named) {
-        const std::string value = o.Property(kind);
-        int seconds = -1;
-        auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-        if (value.empty() || err != std::errc() || end != value.data() + value.size() || seconds < 0)
+        auto seconds = LevelLine::ToInteger(o.Property(kind));
+        if (!seconds || *seconds < 0)
             Fail(errors, o.source, kind + "=SECONDS is needed: how long the effect lasts (0: until the next potion)");
     }
 }

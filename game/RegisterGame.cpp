@@ -1,10 +1,12 @@
 #include "game/RegisterGame.h"
 
+#include "content/Content.h"
 #include "effects/EffectsKinds.h"
 #include "engine/level/LevelScenes.h"
 #include "game/GameKinds.h"
 #include "game/GameScenes.h"
 #include "game/PlayerKinds.h"
+#include "menus/AssetBundleSceneLoader2.h"
 #include "menus/MenuScenes.h"
 #include "monsters/MonsterKinds.h"
 #include "props/PropKinds.h"
@@ -12,6 +14,8 @@
 namespace ocels {
 
 void RegisterGame(unsigned parts) {
+    // Models, figures and sounds are looked up by name whatever the parts.
+    RegisterContent();
     if (parts & GamePart::Scenes) GameScenes::Register();
     if (parts & GamePart::Menus) MenuScenes::Register();
     if (parts & GamePart::Settings) GameKinds::RegisterGameSettings();
@@ -21,6 +25,7 @@ void RegisterGame(unsigned parts) {
     // Doors, furniture, the safe...; and the checks that refuse a level they cannot work in.
     if (parts & GamePart::Props) PropKinds::Register();
     if (parts & GamePart::Levels) LevelScenes::RegisterDirectory();
+    if (parts & GamePart::Downloads) AssetBundleSceneLoader2::RegisterLevels();
 }
 
 }  // namespace ocels

@@ -1,5 +1,6 @@
 #pragma once
-// Everything the game registers with the engine before the first scene: its scenes, the
+// Everything the game registers with the engine before the first scene: its content
+// (models, figures, sounds, always registered), its scenes, the
 // menu's scenes, and the level kinds of every folder. The boot registers the whole game;
 // a test or a benchmark that builds a level with only some of it names those parts, so
 // what it leaves out is written where it is left out.
@@ -15,7 +16,8 @@ struct GamePart {
         Monsters = 1u << 5,  // the roster's monsters, activation volumes, the pixel camera
         Props = 1u << 6,     // doors, furniture, the safe, the lift
         Levels = 1u << 7,    // every level file as the scene its `level` line names
-        Whole = (1u << 8) - 1,
+        Downloads = 1u << 8, // the transit screen's downloaders of the levels that come as bundles
+        Whole = (1u << 9) - 1,
     };
 };
 

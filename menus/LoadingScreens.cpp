@@ -80,6 +80,13 @@ void LoadingScreens::BuildPostGameAd(Scene& scene) {
     next.AddListener([&screen] { screen.AdClosedContinue(); });
     screen.continueButton = &next.gameObject();
 
+    GameObject& missing = B::AddImage(root, "NoScenePanel", {360, 700, 1200, 320}, {0, 0, 0, 0.8f}).gameObject();
+    screen.noSceneText = &B::AddText(missing, "NoSceneText", {40, 30, 1120, 120}, 44);
+    B::AddButton(missing, "BackToMenuButton", {450, 190, 300, 90}, Localization::Get("Back"))
+        .AddListener([&screen] { screen.BackToMenu(); });
+    missing.SetActive(false);
+    screen.noScenePanel = &missing;
+
     GameObject& ads = B::AddImage(root, "HouseAds", {260, 140, 1400, 800}, {0, 0, 0, 0.9f}).gameObject();
     B::AddButton(ads, "CloseHouseAd", {1300, 20, 80, 80}, "X").AddListener([&screen] { screen.CloseHouseAd(); });
     ads.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Log.h"
 #include "engine/core/Widgets.h"
 #include "menus/LoadProgress.h"
 #include "menus/ScreenBuilder.h"
@@ -149,7 +150,10 @@ bool PostGameAd::ChooseRoad() {
         G::inLevel = true;
         return EnterLevel(*EntryOf(G::level));
     }
-    if (G::level == Level::Prison) {
+    // The Prison is a way in whatever inLevel says, but not after its own game: a win or a
+    // quit there leaves for the results or the menu (else the player would be sent
+    // straight back into the cells).
+    if (G::level == Level::Prison && !G::gameWon && !G::quitToMenu) {
         // The first-run level shows no objective and counts as a way in.
         if (TEC) TEC->gameObject().SetActive(false);
         G::inLevel = false;
@@ -191,14 +195,32 @@ std::string PostGameAd::LeavingScene() {
     return next;
 }
 
+void PostGameAd::ShowNoScene(const std::string& scene) {
+    Log::Error("PostGameAd: the game has no scene '" + scene + "'; the player is offered the way back to the menu");
+    noScene_ = true;
+    SetShown(loadingPanel, false);
+    SetShown(noScenePanel, true);
+    SetText(noSceneText, Localization::Get("LevelMissing") + " (" + scene + ")");
+}
+
+void PostGameAd::BackToMenu() {
+    // Nothing was entered: the next road starts from the menu again.
+    GlobalState::inLevel = false;
+    Engine::Current().LoadScene("MenuLoader");
+}
+
 Task PostGameAd::MainLoading() {
-    if (ChooseRoad()) async_ = Engine::Current().LoadSceneAsync(sceneToLoad);
-    // An unknown scene gives no load: the screen stays, as a load that never ends would.
+    if (ChooseRoad()) {
+        async_ = Engine::Current().LoadSceneAsync(sceneToLoad);
+        // A load that could never finish would leave the player on this screen for good.
+        if (!async_) ShowNoScene(sceneToLoad);
+    }
     co_await LoadProgress::Follow(async_, lastProgress, image, pleaseWait, &label);
 }
 
 Task PostGameAd::StagedBar() {
-    SetShown(loadingPanel, true);
+    // The panel stays away when the road led nowhere: its bars would never move.
+    SetShown(loadingPanel, !noScene_);
     co_await Wait(0.1f);
     SetText(pleaseWait, "0%");
     co_await Wait(0.5f);

@@ -69,6 +69,10 @@ public:
     bool houseAdsAlreadyShown = false;
     std::array<GameObject*, 9> newlevels{};   // MonsterHospital .. Prison
     std::array<GameObject*, 16> alllevels{};  // content-loaders, inactive; null: the level opens by name
+    // Shown instead of the bars when the road names a scene the game does not have: the
+    // problem in words and a button back to the menu.
+    GameObject* noScenePanel = nullptr;
+    Text* noSceneText = nullptr;
 
     // Starts the main loading task once; later calls do nothing.
     void AdClosedContinue();
@@ -78,6 +82,8 @@ public:
     void ShowHouseAds();
     // "Level finished" with the reason "Quit to menu".
     void SendQuitEvent();
+    // The way back from a road that leads nowhere: the menu, as a player who never left it.
+    void BackToMenu();
 
     // The background load the screen is following, if any (tests, the runner).
     const std::shared_ptr<AsyncOperation>& backgroundLoad() const { return async_; }
@@ -98,10 +104,12 @@ private:
     // The scene that follows a finished game; clears gameWon and quitToMenu.
     std::string LeavingScene();
     void ShowBackgrounds();
+    void ShowNoScene(const std::string& scene);
     Task MainLoading();
     Task StagedBar();
 
     std::shared_ptr<AsyncOperation> async_;
+    bool noScene_ = false;
 };
 
 }  // namespace ocels

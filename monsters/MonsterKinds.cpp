@@ -3,9 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/level/LevelProperty.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -17,7 +17,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PropModels.h"
+#include "engine/render/ModelRegistry.h"
 #include "monsters/ActivateEnemy.h"
 #include "monsters/BlackoutIfSameFloor.h"
 #include "monsters/CharliePortal.h"
@@ -41,9 +41,7 @@
 #include "monsters/PlayRandomSound.h"
 #include "monsters/PreventFromStopMoving.h"
 
-#include <charconv>
 #include <cmath>
-#include <optional>
 
 namespace ocels {
 
@@ -52,17 +50,6 @@ namespace {
 constexpr const char* kDefaultSight = "Default,Interactable,Ground,Wall,Door,LocalPlayer";
 constexpr float kBodyHeight = 1.8f;  // kinds placed without a stand-in shape
 constexpr float kBodyRadius = 0.35f;
-
-std::optional<float> FloatProperty(const LevelObject& o, const std::string& key) {
-    const std::string& value = o.Property(key);
-    if (value.empty()) return std::nullopt;
-    float f = 0.0f;
-    auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), f);
-    if (err == std::errc() && end == value.data() + value.size()) return f;
-    Log::Warn(o.source.file + ":" + std::to_string(o.source.line) + ": " + key + "=" + value +
-              " is not a number; ignored");
-    return std::nullopt;
-}
 
 LayerMask SightMask(const LevelObject& o) {
     const std::string sight = o.Property("sight", kDefaultSight);
@@ -111,8 +98,8 @@ void AddRizuziFace(GameObject& monster, float faceHeight) {
 
 void BuildMonster(GameObject& g, const LevelObject& o, const MonsterKind& kind) {
     float height = o.shape.empty() ? kBodyHeight : o.size.y;
-    float eyes = FloatProperty(o, "eyes").value_or(height * 0.9f);
-    float faceHeight = FloatProperty(o, "face").value_or(height * 0.95f);
+    float eyes = LevelProperty::NumberOr(o, "eyes", height * 0.9f);
+    float faceHeight = LevelProperty::NumberOr(o, "face", height * 0.95f);
 
     auto& agent = g.AddComponent<NavMeshAgent>();
     agent.radius = kBodyRadius;
@@ -130,7 +117,7 @@ void BuildMonster(GameObject& g, const LevelObject& o, const MonsterKind& kind) 
     Camera& enemyCamera = AddCamera(view, 2.0f);
     auto& settings = view.AddComponent<EnemyCameraSettings>();
     settings.cam = &enemyCamera;
-    settings.shift = FloatProperty(o, "shift").value_or(kind.enemy == Enemy::Charlie ? 0.5f : 0.0f);
+    settings.shift = LevelProperty::NumberOr(o, "shift", kind.enemy == Enemy::Charlie ? 0.5f : 0.0f);
     // The kill's overlay follows the player's camera, not the monster: as a child of the
     // monster it would stand inside the body it is meant to show, and leave it out.
     GameObject& overlay = g.scene().CreateObject(g.name + " OverlayCamera");
@@ -207,7 +194,7 @@ void BuildRoster(GameObject& g, const LevelObject& o) {
 // A portal and the walkable spot `entry=` metres in front of it (1 unless given).
 void BuildPortal(GameObject& g, const LevelObject& o) {
     auto& portal = g.AddComponent<CharliePortal>();
-    float entry = FloatProperty(o, "entry").value_or(1.0f);
+    float entry = LevelProperty::NumberOr(o, "entry", 1.0f);
     portal.entryPoint = &Child(g, "EntryPoint", {0.0f, 0.0f, entry}).transform;
 }
 
@@ -220,13 +207,13 @@ void BuildEatingRats(GameObject& g, const LevelObject& o) {
     }
     auto& rats = g.AddComponent<EatingRats>();
     static const std::shared_ptr<Material> fur = std::make_shared<Material>("Standard");
-    int count = static_cast<int>(FloatProperty(o, "rats").value_or(3.0f));
+    int count = static_cast<int>(LevelProperty::NumberOr(o, "rats", 3.0f));
     for (int i = 0; i < count; ++i) {
         GameObject& rat = g.scene().CreateObject(g.name + " rat " + std::to_string(i + 1));
         float a = 2.399f * static_cast<float>(i);  // a loose huddle
         rat.transform.SetPosition(g.transform.position() + glm::vec3(0.3f * std::cos(a), 0.0f, 0.3f * std::sin(a)));
         rat.transform.SetRotation(glm::angleAxis(a, glm::vec3(0, 1, 0)));
-        rat.AddComponent<MeshFilter>(PropModels::Get("Rat"));
+        rat.AddComponent<MeshFilter>(ModelRegistry::Get("Rat"));
         rat.AddComponent<MeshRenderer>(fur);
         auto& agent = rat.AddComponent<NavMeshAgent>();
         agent.radius = 0.1f;
@@ -241,7 +228,7 @@ void BuildEatingRats(GameObject& g, const LevelObject& o) {
 
 // A figure (figure=KIND, a pale girl unless given) floating in place above the object.
 void BuildMeanderGirl(GameObject& g, const LevelObject& o) {
-    GameObject& figure = Child(g, "Figure", {0.0f, FloatProperty(o, "float").value_or(0.3f), 0.0f});
+    GameObject& figure = Child(g, "Figure", {0.0f, LevelProperty::NumberOr(o, "float", 0.3f), 0.0f});
     figure.AddComponent<CharacterModel>(o.Property("look", "MeanderGirl")).height = 1.5f;
     auto& meander = g.AddComponent<MeanderGirl>();
     meander.objectToMeander = &figure.transform;
@@ -258,14 +245,8 @@ void BuildGhost(GameObject& g, const LevelObject& o) {
 void BuildAmbientSound(GameObject& g, const LevelObject& o) {
     PlayRandomSound& sound = g.AddComponent<PlayRandomSound>();
     sound.variationName = o.Property("variationName", "ambient");
-    const std::string interval = o.Property("interval");
-    if (!interval.empty()) {
-        int seconds = 0;
-        auto [end, err] = std::from_chars(interval.data(), interval.data() + interval.size(), seconds);
-        if (err == std::errc() && end == interval.data() + interval.size() && seconds > 0) sound.interval = seconds;
-        else Log::Warn(o.source.file + ":" + std::to_string(o.source.line) + ": interval=" + interval +
-                       " is not a whole number of seconds above 0; kept " + std::to_string(sound.interval));
-    }
+    if (auto seconds = LevelProperty::Integer(o, "interval", 1, "a whole number of seconds above 0"))
+        sound.interval = *seconds;
 }
 
 void BuildActivationVolume(GameObject& g, const LevelObject& o) {

@@ -3,18 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/level/LevelProperty.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PropModels.h"
+#include "engine/render/ModelRegistry.h"
 #include "props/Door.h"
 #include "props/DoorDouble.h"
 #include "props/DoorTrigger.h"
 #include "props/Hinge.h"
-#include "props/PropProperties.h"
 #include "props/ShuttingDoor.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -44,7 +44,7 @@ struct Opening {
 };
 
 Opening OpeningOf(const LevelObject& o) {
-    return {PropProperties::Float(o, "width", 1.2f), PropProperties::Float(o, "height", 2.2f)};
+    return {LevelProperty::NumberOr(o, "width", 1.2f), LevelProperty::NumberOr(o, "height", 2.2f)};
 }
 
 GameObject& Child(GameObject& parent, const char* name, const glm::vec3& at, int layer) {
@@ -69,7 +69,7 @@ std::shared_ptr<Mesh> LeafMesh(float width, float height) {
     static std::map<std::pair<float, float>, std::shared_ptr<Mesh>> made;
     auto& mesh = made[{width, height}];
     if (mesh) return mesh;
-    if (auto model = PropModels::Get("Door"))
+    if (auto model = ModelRegistry::Get("Door"))
         mesh = MeshBuilder::Merge(
             {{model, glm::scale(glm::mat4(1.0f), glm::vec3(width / kModelWidth, height / kModelHeight, 1.0f))}});
     else
@@ -101,7 +101,7 @@ int TriggerLayer() {
 
 void PlayerTrigger(GameObject& g, const LevelObject& o, const Opening& at) {
     g.layer = TriggerLayer();
-    const float reach = PropProperties::Float(o, "reach", kReach);
+    const float reach = LevelProperty::NumberOr(o, "reach", kReach);
     Box(g, {at.width, at.height, 2.0f * reach + 0.2f}, true);
 }
 
@@ -142,14 +142,14 @@ void HangDoor(GameObject& g, const LevelObject& o, bool twoLeaves) {
         // Hinged on the other side and turned round, so the same signed turn mirrored
         // swings it the same way as the first.
         d.doorMesh2 = &Leaf(g, "Leaf2", {at.width / 2 - kGap, 0, 0}, 180.0f, half, leafHeight);
-        d.reverseAngle = PropProperties::Bool(o, "reverseAngle", true);
+        d.reverseAngle = LevelProperty::BoolOr(o, "reverseAngle", true);
         door = &d;
     } else {
         door = &g.AddComponent<Door>();
         door->doorMesh = &Leaf(g, "Leaf", {-at.width / 2 + kGap, 0, 0}, 0.0f, at.width - 2 * kGap, leafHeight);
     }
     door->doorCollider = &Solid(g, "DoorCollider", at, true);
-    door->angle = PropProperties::Int(o, "angle", door->angle);
+    door->angle = LevelProperty::IntegerOr(o, "angle", door->angle);
     const std::string& closing = o.Property("closeSound");
     if (!closing.empty()) door->doorCloseGroupVariationName = closing;
     MonsterTrigger(g, at);
@@ -161,7 +161,7 @@ void HangShuttingDoor(GameObject& g, const LevelObject& o) {
     Solid(g, "Blocker", at, false);
     ShuttingDoor& door = g.AddComponent<ShuttingDoor>();
     door.doorMesh = &Leaf(g, "Leaf", {-at.width / 2 + kGap, 0, 0}, 0.0f, at.width - 2 * kGap, at.height - kGap);
-    door.rotation = PropProperties::Int(o, "angle", door.rotation);
+    door.rotation = LevelProperty::IntegerOr(o, "angle", door.rotation);
 }
 
 // A door hanging off one hinge, swung back past the wall's square for good: a look only,
@@ -169,7 +169,7 @@ void HangShuttingDoor(GameObject& g, const LevelObject& o) {
 void HangBrokenDoor(GameObject& g, const LevelObject& o) {
     const Opening at = OpeningOf(o);
     Transform& leaf = Leaf(g, "Leaf", {-at.width / 2 + kGap, 0, 0}, 0.0f, at.width - 2 * kGap, at.height - kGap);
-    Hinge::SetLocalYaw(leaf, PropProperties::Float(o, "angle", DoorKinds::kBrokenAngle));
+    Hinge::SetLocalYaw(leaf, LevelProperty::NumberOr(o, "angle", DoorKinds::kBrokenAngle));
     // Sagging towards its free end.
     leaf.localRotation = leaf.localRotation * glm::angleAxis(glm::radians(-4.0f), glm::vec3(0, 0, 1));
 }
@@ -190,7 +190,7 @@ void BuildDoorTrigger(GameObject& g, const LevelObject& o) {
 
 void HangInDoorway(GameObject& g, const LevelObject& o) {
     std::string kind = o.Property("hang");
-    if (kind.empty()) kind = PropProperties::Float(o, "width", 1.4f) >= DoorKinds::kDoubleWidth ? "DoorDouble" : "Door";
+    if (kind.empty()) kind = LevelProperty::NumberOr(o, "width", 1.4f) >= DoorKinds::kDoubleWidth ? "DoorDouble" : "Door";
     Hang(g, o, kind);
 }
 

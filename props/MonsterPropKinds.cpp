@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/level/LevelProperty.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
@@ -12,14 +13,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PropModels.h"
+#include "engine/render/ModelRegistry.h"
 #include "monsters/RunningPumpkinFSM.h"
 #include "props/InteractableHighlight.h"
 #include "props/JackO.h"
 #include "props/Meat.h"
 #include "props/MeatDogTrigger.h"
 #include "props/MeatManager.h"
-#include "props/PropProperties.h"
 #include "props/RunningPumpkinPickup.h"
 
 namespace ocels {
@@ -43,7 +43,7 @@ GameObject& ThrowPiece(Scene& scene, const glm::vec3& at) {
     piece.SetActive(false);
     piece.layer = Layers::NameToLayer("Interactable");
     piece.transform.SetPosition(at);
-    piece.AddComponent<MeshFilter>(PropModels::Get("Meat"));
+    piece.AddComponent<MeshFilter>(ModelRegistry::Get("Meat"));
     piece.AddComponent<MeshRenderer>(look);
     piece.AddComponent<BoxCollider>(glm::vec3(0.36f, 0.1f, 0.22f), glm::vec3(0.05f, 0.05f, 0.0f));
     Rigidbody& body = piece.AddComponent<Rigidbody>();
@@ -69,7 +69,7 @@ void BuildPumpkin(GameObject& g, const LevelObject& o) {
     auto& agent = g.AddComponent<NavMeshAgent>();
     agent.radius = 0.25f;
     agent.height = 0.5f;
-    agent.speed = PropProperties::Float(o, "speed", 3.0f);
+    agent.speed = LevelProperty::NumberOr(o, "speed", 3.0f);
     agent.angularSpeed = 540.0f;
     auto& anim = g.AddComponent<Animator>();
     if (!g.GetComponent<Collider>()) g.AddComponent<SphereCollider>(0.25f, glm::vec3(0.0f, 0.2f, 0.0f));

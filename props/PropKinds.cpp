@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/level/LevelKinds.h"
+#include "engine/level/LevelProperty.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
@@ -26,7 +27,6 @@
 #include "props/Lift.h"
 #include "props/MonsterPropKinds.h"
 #include "props/PropLevelChecks.h"
-#include "props/PropProperties.h"
 #include "props/QAParking_Door.h"
 #include "props/Safe.h"
 #include "props/SafeCode.h"
@@ -72,10 +72,10 @@ std::pair<Hinge, float> PanelHinge(const LevelObject& o) {
     } else if (side == "left") {
         h.offset.x = -o.size.x / 2;
     } else if (side != "middle") {
-        PropProperties::Warn(o, "hinge=" + side + " is not left, right or middle; left is used");
+        LevelProperty::Warn(o, "hinge=" + side + " is not left, right or middle; left is used");
         h.offset.x = -o.size.x / 2;
     }
-    return {h, PropProperties::Float(o, "open", open)};
+    return {h, LevelProperty::NumberOr(o, "open", open)};
 }
 
 void Furnish(Furniture& f, GameObject& g) {
@@ -98,7 +98,7 @@ void BuildDrawer(GameObject& g, const LevelObject& o) {
         box->SetCenter({0.0f, s.y / 2, s.z / 2 - 0.02f});
     }
     d.rigidb = &Kinematic(g);
-    const float slide = PropProperties::Float(o, "slide", 0.35f);
+    const float slide = LevelProperty::NumberOr(o, "slide", 0.35f);
     d.endTransform = &Marker(g, "open", g.transform.position() + g.transform.rotation() * glm::vec3(0, 0, slide),
                              g.transform.rotation());
 }
@@ -160,7 +160,7 @@ void BuildTutorialVolume(GameObject& g, const LevelObject& o) {
 
 void BuildTapIcon(GameObject& g, const LevelObject& o) {
     TutorialTapIcon& icon = g.AddComponent<TutorialTapIcon>();
-    if (GameObject* relay = PropProperties::Object(g, o, "relay")) icon.relayTapTo = relay->GetComponent<Interactable>();
+    if (GameObject* relay = LevelProperty::Object(g.scene(), o, "relay")) icon.relayTapTo = relay->GetComponent<Interactable>();
 }
 
 void BuildWardrobe(GameObject& g, const LevelObject& o) {
@@ -204,7 +204,7 @@ void BuildTappable(GameObject& g, const LevelObject&) {
 
 void BuildBasementDoor(GameObject& g, const LevelObject& o) {
     BuildTappable<BasementDoor>(g, o);
-    g.GetComponent<BasementDoor>()->dd = PropProperties::Object(g, o, "dd");
+    g.GetComponent<BasementDoor>()->dd = LevelProperty::Object(g.scene(), o, "dd");
 }
 
 // Boards nailed across the front of the doorway.
@@ -232,7 +232,7 @@ void BuildSecretRoomDoor(GameObject& g, const LevelObject& o) {
     g.AddComponent<InteractableHighlight>();
     door.planks = &Planks(g, o);
     // The door behind the boards does not notice the player until they are gone.
-    if (GameObject* doorway = PropProperties::Object(g, o, "door"))
+    if (GameObject* doorway = LevelProperty::Object(g.scene(), o, "door"))
         for (auto* c : doorway->GetComponents<BoxCollider>())
             if (c->isTrigger()) {
                 c->SetEnabled(false);
@@ -241,7 +241,7 @@ void BuildSecretRoomDoor(GameObject& g, const LevelObject& o) {
 }
 
 Animator* AnimatorOf(GameObject& g, const LevelObject& o, const std::string& key) {
-    GameObject* target = PropProperties::Object(g, o, key);
+    GameObject* target = LevelProperty::Object(g.scene(), o, key);
     if (!target) return nullptr;
     if (auto* a = target->GetComponent<Animator>()) return a;
     return &target->AddComponent<Animator>();
@@ -257,9 +257,9 @@ void BuildLift(GameObject& g, const LevelObject& o) {
 
 // A panel that slides its own width sideways out of the opening, and back.
 void BuildSlidingDoor(GameObject& g, const LevelObject& o) {
-    const float width = PropProperties::Float(o, "width", 2.0f);
-    const float height = PropProperties::Float(o, "height", 2.4f);
-    const float seconds = PropProperties::Float(o, "time", 1.0f);
+    const float width = LevelProperty::NumberOr(o, "width", 2.0f);
+    const float height = LevelProperty::NumberOr(o, "height", 2.4f);
+    const float seconds = LevelProperty::NumberOr(o, "time", 1.0f);
     g.AddComponent<BoxCollider>(glm::vec3(width, height, 3.0f), glm::vec3(0, height / 2, 0)).SetTrigger(true);
 
     GameObject& panel = g.scene().CreateObject("Panel", &g.transform);
@@ -280,7 +280,7 @@ void BuildSlidingDoor(GameObject& g, const LevelObject& o) {
     anim.AddClip(clip);
     QAParking_Door& door = g.AddComponent<QAParking_Door>();
     door.anim = &anim;
-    door.AnimSpeed = PropProperties::Float(o, "AnimSpeed", 1.0f);
+    door.AnimSpeed = LevelProperty::NumberOr(o, "AnimSpeed", 1.0f);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "engine/core/Random.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/bundle/BuiltInBundleKey.h"
+#include "engine/bundle/ContentBundles.h"
 #include "engine/platform/EngineServices.h"
 #include "engine/platform/JsonlAnalytics.h"
 #include "engine/platform/Toast.h"
@@ -110,6 +112,8 @@ struct GameBoot::Impl {
 GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     if (!options.dataDir.empty()) DataFolder::SetOverride(options.dataDir);
     NavMesh::SetCacheFolder(DataFolder::CacheFolder() / "navmesh");
+    // Level bundles are checked against the key this program was built with.
+    ContentBundles::SetPublicKey(BuiltInBundleKey());
     Random::InitState(options.seed);
     impl_->prefs = PrefsDatabase::Open(DataFolder::Path());
     impl_->analytics = std::make_unique<RecordingAnalytics>();

@@ -4,6 +4,7 @@
 #include "app/runner/Dump.h"
 #include "app/runner/GameBoot.h"
 #include "app/runner/ScenarioRunner.h"
+#include "engine/bundle/ContentBundles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,9 @@ bool ParseCommandLine(int argc, char** argv, RunOptions& o, int& exitCode, std::
     app.add_option("--seed", o.seed, "Seed of the game's random numbers")
         ->check(WholeNumber("--seed", std::numeric_limits<long long>::max()));
     app.add_option("--data-dir", o.dataDir, "Folder for stored data")->check(kNotEmpty);
+    app.add_option("--content-url", o.contentUrl,
+                   "Where level bundles are fetched from (https://..., file:///...; default: the build's own)")
+        ->check(kNotEmpty);
     app.add_flag("--dump", o.dump, "Print the game's state as JSON at the end");
     // The file itself is checked when it is read (a regular file, not too large).
     app.add_option("--script", o.script, "Scenario file to run");
@@ -167,6 +171,7 @@ int RunHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     if (!lock) return 3;
     Engine engine;
     GameBoot boot({o.dataDir, o.seed, true});
+    ContentBundles::SetAddress(o.contentUrl);
     std::optional<Scenario> scenario;
     if (!PrepareRun(engine, o, scenario, err)) return 2;
 

@@ -18,6 +18,7 @@ struct RunOptions {
     float seconds = -1.0f;   // -1: not given (at most kMaxRunSeconds)
     uint64_t seed = 0;
     std::string dataDir;
+    std::string contentUrl;
     bool dump = false;
     std::string script;
     bool profile = false;

@@ -1,10 +1,10 @@
-// How much of the Mansion Rizuzi searches: a real game is started (Normal, Rizuzi), the
+// How much of a level Rizuzi searches: a real game is started (Normal, Rizuzi), the
 // player stands cloaked at the spawn so the monster only patrols, the monster is woken and
 // followed for ten minutes of game time, and each room it set foot in is counted. One JSON
 // line per seed with the share of rooms entered on each floor and the rooms never entered,
 // then one with the figures over all seeds.
 //
-//   bench_patrol [--seeds N] [--first-seed S] [--minutes M] [--difficulty D]
+//   bench_patrol [--level L] [--seeds N] [--first-seed S] [--minutes M] [--difficulty D]
 #include "app/runner/GameBoot.h"
 #include "app/runner/GameStart.h"
 #include "app/runner/HeadlessApp.h"
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     selection.level = "Mansion";
     selection.monster = "Rizuzi";
     selection.difficulty = "Normal";
-    CLI::App app{"Rizuzi's patrol through the Mansion: the rooms it enters"};
+    CLI::App app{"Rizuzi's patrol through a level (the Mansion unless told): the rooms it enters"};
+    app.add_option("--level", selection.level, "Level to patrol");
     app.add_option("--seeds", seeds, "Games to watch")->check(CLI::PositiveNumber);
     app.add_option("--first-seed", firstSeed, "Seed of the first game; the others follow");
     app.add_option("--minutes", minutes, "Game minutes of patrol per seed")->check(CLI::PositiveNumber);
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
             shares[floor].push_back(share);
             floors[std::to_string(floor)] = {{"entered", c.first}, {"rooms", c.second}, {"share", share}};
         }
-        nlohmann::json line{{"seed", seed}, {"minutes", minutes}, {"floors", floors}, {"neverEntered", missed},
+        nlohmann::json line{{"level", selection.level}, {"seed", seed}, {"minutes", minutes}, {"floors", floors}, {"neverEntered", missed},
                             {"framesNotPatrolling", chases},
                             {"gameSeconds", static_cast<float>(stepped) * kDt}, {"metresWalked", std::round(walked)}};
         std::cout << line.dump() << "\n";

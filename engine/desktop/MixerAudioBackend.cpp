@@ -1,8 +1,8 @@
 #include "engine/desktop/MixerAudioBackend.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
-#include "engine/desktop/SoundSynth.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>

@@ -129,7 +129,7 @@ void RenderItems::ChooseLights(DrawItem& item) const {
     for (int i = 0; i < item.lightCount; ++i) item.lights[size_t(i)] = picked[size_t(i)].second;
 }
 
-void RenderItems::Collect(Scene& scene, GpuMeshes& meshes, CharacterPoser& poser, float time, float dt,
+void RenderItems::Collect(Scene& scene, GpuMeshes& meshes, FigureDrawer* figures, float time, float dt,
                           uint64_t frame) {
     items_.clear();
     CollectLook(scene);
@@ -154,27 +154,24 @@ void RenderItems::Collect(Scene& scene, GpuMeshes& meshes, CharacterPoser& poser
         ChooseLights(item);
         items_.push_back(std::move(item));
     }
-    AddFigures(scene, meshes, poser, time, dt, frame);
+    if (figures) AddFigures(scene, meshes, *figures, time, dt, frame);
 }
 
-void RenderItems::AddFigures(Scene& scene, GpuMeshes& meshes, CharacterPoser& poser, float time, float dt,
+void RenderItems::AddFigures(Scene& scene, GpuMeshes& meshes, FigureDrawer& figures, float time, float dt,
                              uint64_t frame) {
     for (CharacterModel* figure : scene.FindObjectsOfType<CharacterModel>()) {
         if (!figure->enabled()) continue;
-        const CharacterRig& rig = CharacterRig::ForKind(figure->kind);
-        float alpha = figure->tint.w * rig.opacity;
+        float alpha = figure->tint.w * figures.Opacity(*figure);
         if (figure->seeThrough || figure->kind == "Charlie") alpha *= look_.charlieAlpha;
         if (alpha <= 0.001f) continue;
-        CharacterPose pose = poser.Pose(*figure, rig, time, dt, frame);
         rigScratch_.clear();
-        glm::mat4 root = figure->transform().localToWorld();
-        rig.Place(pose, root, figure->height / 1.8f * rig.heightScale, rigScratch_);
+        figures.Place(*figure, time, dt, frame, rigScratch_);
         // One choice of lights for the whole figure, around its middle.
         DrawItem proto;
         proto.center = figure->transform().position() + glm::vec3(0.0f, figure->height * 0.5f, 0.0f);
         proto.radius = figure->height;
         ChooseLights(proto);
-        for (RigDraw& part : rigScratch_) {
+        for (FigurePart& part : rigScratch_) {
             DrawItem item = proto;
             item.mesh = meshes.Get(part.mesh);
             if (!item.mesh) continue;

@@ -2,8 +2,8 @@
 // What a frame draws, gathered once for all cameras: every visible mesh renderer and
 // character figure as a draw item in world space (with the lights that reach it), and
 // the scene's lights.
-#include "engine/desktop/CharacterPoser.h"
 #include "engine/desktop/GpuMeshes.h"
+#include "engine/render/FigureRegistry.h"
 
 #include <glm/glm.hpp>
 
@@ -72,8 +72,8 @@ class RenderItems {
 public:
     static constexpr int kLantern = -2;
 
-    // Gathers the scene for this frame.
-    void Collect(Scene& scene, GpuMeshes& meshes, CharacterPoser& poser, float time, float dt, uint64_t frame);
+    // Gathers the scene for this frame; without a figure drawer, figures are left out.
+    void Collect(Scene& scene, GpuMeshes& meshes, FigureDrawer* figures, float time, float dt, uint64_t frame);
 
     const std::vector<DrawItem>& items() const { return items_; }
     const std::vector<LightData>& lights() const { return lights_; }
@@ -85,13 +85,13 @@ private:
     void CollectLights(Scene& scene);
     void CollectLook(Scene& scene);
     void ChooseLights(DrawItem& item) const;
-    void AddFigures(Scene& scene, GpuMeshes& meshes, CharacterPoser& poser, float time, float dt, uint64_t frame);
+    void AddFigures(Scene& scene, GpuMeshes& meshes, FigureDrawer& figures, float time, float dt, uint64_t frame);
 
     std::vector<DrawItem> items_;
     std::vector<LightData> lights_;
     std::vector<std::string> lightmaps_;
     FrameLook look_;
-    std::vector<RigDraw> rigScratch_;
+    std::vector<FigurePart> rigScratch_;
 };
 
 }  // namespace ocels

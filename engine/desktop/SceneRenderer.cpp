@@ -110,7 +110,8 @@ void SceneRenderer::Draw(Scene& scene, int width, int height) {
     Clear(width, height);
     if (!ready_) return;
     ++frameCount_;
-    frame_.Collect(scene, meshes_, poser_, Time::time(), Time::deltaTime(), frameCount_);
+    if (!figures_) figures_ = FigureRegistry::Make();
+    frame_.Collect(scene, meshes_, figures_.get(), Time::time(), Time::deltaTime(), frameCount_);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -150,7 +151,7 @@ void SceneRenderer::Draw(Scene& scene, int width, int height) {
     if (frameCount_ % 300 == 0) {
         meshes_.Sweep();
         textures_.Sweep();
-        poser_.Sweep(frameCount_);
+        if (figures_) figures_->Sweep(frameCount_);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);

@@ -5,7 +5,6 @@
 // highlight outlines, see-through surfaces back to front, particles, then the full-screen
 // overlays (fades) of the camera's object. Simple forward shading with at most four
 // lights a surface, so software GL keeps up.
-#include "engine/desktop/CharacterPoser.h"
 #include "engine/desktop/GlProgram.h"
 #include "engine/desktop/GpuMeshes.h"
 #include "engine/desktop/GpuTextures.h"
@@ -83,7 +82,7 @@ private:
     GlProgram unlit_, outline_, monster_, xray_, overlay_, particle_;
     GpuMeshes meshes_;
     GpuTextures textures_;
-    CharacterPoser poser_;
+    std::unique_ptr<FigureDrawer> figures_;  // made on the first frame, after the game registered its own
     RenderItems frame_;
     unsigned quadVao_ = 0, quadVbo_ = 0, particleVao_ = 0, particleVbo_ = 0;
     std::vector<float> particleScratch_;

@@ -16,7 +16,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PropModels.h"
+#include "engine/render/ModelRegistry.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -299,7 +299,7 @@ private:
             auto& mesh = shapes_["model " + model + " " + std::to_string(o.size.x) + " " + std::to_string(o.size.y) +
                                  " " + std::to_string(o.size.z)];
             if (!mesh) {
-                std::shared_ptr<Mesh> source = PropModels::Get(model);
+                std::shared_ptr<Mesh> source = ModelRegistry::Get(model);
                 if (!source) {
                     Log::Warn(o.source.file + ":" + std::to_string(o.source.line) + ": unknown model '" + model + "'");
                 } else {

@@ -141,6 +141,7 @@ struct LevelObject {
 struct LevelData {
     std::string name;  // the scene name
     std::string file;  // the top file
+    LevelSource nameSource;           // the `level` line
     std::optional<glm::vec2> floors;  // floor1, floor2
     NavMeshBuildSettings navmesh;
     std::string exteriorMaterial = "brick";

@@ -186,6 +186,7 @@ private:
     void Level(LevelLine& l) {
         Once("level");
         d_.name = std::string(l.Word("the scene name"));
+        d_.nameSource = source_;
         l.End();
     }
 

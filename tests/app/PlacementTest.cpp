@@ -38,7 +38,6 @@ const fs::path kSource = OCELS_SOURCE_DIR;
 const std::map<std::string, std::string> kUnplacedKinds = {
     {"Lift", "a lift needs a shaft through three floors; the Mansion has its stairs and no shaft, and the "
              "level with the lift (a hospital) is not built yet"},
-    {"Negatoscope", "an X-ray viewer belongs in a hospital, which is not built yet"},
     {"DoorDouble", "the Mansion's wide doorways stand open for the monster to search the rooms behind"},
     {"QAParking_Door", "it slides open for the player only: the Mansion leaves its openings to the monster, and "
                        "the levels with sliding doors are not built yet"},
@@ -48,7 +47,7 @@ const std::map<std::string, std::string> kUnplacedKinds = {
 const std::map<std::string, std::string> kUnplacedComponents = {
     {"spawner", "a test aid: a grid of monsters for test scenes"},
     {"Lift", "see the level kind"},
-    {"Negatoscope", "see the level kind"},
+    {"Negatoscope", "the games here start on the Mansion; the X-ray viewers stand in the Prison and the hospitals"},
     {"QAParking_Door", "see the level kind"},
     {"DoorDouble", "see the level kind"},
     {"DestroyRenderTexture", "no scene keeps a render texture of its own yet (the pixel camera releases its own)"},

@@ -72,6 +72,10 @@ std::optional<std::string> Fault(std::string_view folder, const Include& inc) {
     // content/ is made of data documents as well as code; JSON is their format.
     if (folder == "content" && inc.angled && inc.target.rfind("nlohmann/", 0) == 0) return std::nullopt;
     const std::string target = FirstFolder(inc.target);
+    // The desktop front end (window, renderer, sound card) is linked into the program only;
+    // the rest of the engine and the game reach it through registries and interfaces.
+    if (!inc.angled && inc.target.rfind("engine/desktop/", 0) == 0 && inc.file.rfind("engine/desktop/", 0) != 0)
+        return Where(inc) + " (only the program uses the desktop front end)";
     if (folder == "engine") {
         if (!inc.angled && (StackIndex(target) || target == "content"))
             return Where(inc) + " (the engine knows no game folder)";
@@ -125,6 +129,8 @@ TEST(IncludeGraphTest, TheRulesThemselves) {
         {"effects", "glm/glm.hpp", true, true},       {"economy", "vector", true, true},
         {"services", "unistd.h", true, false},        {"content", "nlohmann/json.hpp", true, true},
         {"props", "nlohmann/json.hpp", true, false},        {"game", "app/runner/GameBoot.h", false, false},
+        {"engine", "content/CharacterRig.h", false, false}, {"content", "engine/render/ModelRegistry.h", false, true},
+        {"content", "engine/desktop/SceneRenderer.h", false, false}, {"engine", "engine/desktop/Window.h", false, false},
     };
     for (const Case& c : cases) {
         const Include inc{std::string(c.folder) + "/X.cpp", 1, c.target, c.angled};

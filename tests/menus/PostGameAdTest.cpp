@@ -36,6 +36,8 @@ TEST_F(PostGameAdRoad, DecidesWhereTheRoadGoes) {
         {"Forest won", Level::FOREST, Mode::STANDARD, true, true, false, "Win", true},
         {"Prison on the way in", Level::Prison, Mode::STANDARD, false, false, false, "Prison", false},
         {"Prison whatever inLevel", Level::Prison, Mode::STANDARD, true, false, false, "Prison", false},
+        {"Prison won", Level::Prison, Mode::STANDARD, false, true, false, "Win", false},
+        {"Prison quit", Level::Prison, Mode::STANDARD, false, false, true, "MenuLoader", false},
     };
     for (const auto& c : cases) {
         G::ResetForTests();
@@ -169,6 +171,24 @@ TEST_F(PostGameAdRoad, StagedBarRunsItsStepsWhileTheScreenStays) {
     EXPECT_TRUE(screen.isLoading);
     screen.AdClosedContinue();  // a second start does nothing
     EXPECT_EQ(screen.pleaseWait->text, "100%");
+}
+
+TEST_F(PostGameAdRoad, ALevelWithoutASceneSaysSoAndLeadsBackToTheMenu) {
+    G::level = Level::oldcity;  // on the carousel, but no scene of that name
+    engine.LoadSceneNow("PostGameAd");
+    auto& screen = Find<PostGameAd>();
+    Seconds(5.0f);  // past the staged bar: the screen would otherwise wait for good
+    EXPECT_EQ(Active(), "PostGameAd");
+    EXPECT_TRUE(screen.noScenePanel->activeSelf());
+    EXPECT_FALSE(screen.loadingPanel->activeSelf());
+    EXPECT_NE(screen.noSceneText->text.find("oldcity"), std::string::npos);
+    EXPECT_TRUE(G::inLevel);  // set on the way in ...
+    auto* back = scene().FindIncludingInactive("BackToMenuButton")->GetComponent<Button>();
+    ASSERT_NE(back, nullptr);
+    back->Click();
+    Frames(2);
+    EXPECT_FALSE(G::inLevel);  // ... and cleared, so the next choice goes in again
+    EXPECT_NE(Active(), "PostGameAd");
 }
 
 // Follows a hand-driven load, as a loading screen does.

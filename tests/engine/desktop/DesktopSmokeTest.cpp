@@ -1,5 +1,6 @@
 // The real window under a display (Xvfb in CI): a menu button clicked through SDL's event
 // queue starts a scene with a camera, frames are drawn and the last one is saved.
+#include "content/Content.h"
 #include "content/ShowcaseScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +33,7 @@ protected:
         dir = std::filesystem::temp_directory_path() / ("ocels-desktop-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         DataFolder::SetOverride(dir);
+        RegisterContent();  // the models and figures the scenes show
     }
     // Keeps a copy of a saved frame when OCELS_TEST_SHOTS names a folder (to look at).
     void Keep(const std::filesystem::path& png, const std::string& name) {

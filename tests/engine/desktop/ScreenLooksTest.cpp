@@ -9,7 +9,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PropModels.h"
+#include "engine/render/ModelRegistry.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/Shader.h"
 #include "engine/store/DataFolder.h"
@@ -134,7 +134,7 @@ TEST_F(ScreenLooksTest, SpecialCamerasAndTheFade) {
         bag.layer = 9;
         bag.transform.localPosition = {0.4f, 0.6f, 4.5f};  // behind the north wall
         bag.transform.localScale = glm::vec3(3.0f);
-        bag.AddComponent<MeshFilter>(PropModels::Get("MoneyBag"));
+        bag.AddComponent<MeshFilter>(ModelRegistry::Get("MoneyBag"));
         bag.AddComponent<MeshRenderer>(std::make_shared<Material>());
         MainCamera(s).cullingMask &= ~(1u << 9);
     };

@@ -1,8 +1,9 @@
 // The desktop's sounds: every clip the manifest names can be made, and voices are placed
 // between the ears by where they sound.
+#include "content/Content.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/desktop/MixerAudioBackend.h"
-#include "engine/desktop/SoundSynth.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ Level Measure(const std::vector<float>& s) {
 }
 
 TEST(SoundSynthTest, EveryManifestClipSoundsForItsLength) {
+    RegisterContent();
     const SoundManifest& m = Audio::manifest();
     ASSERT_FALSE(m.groups.empty()) << "the manifest was not found";
     int clips = 0;
@@ -54,6 +56,7 @@ TEST(SoundSynthTest, EveryManifestClipSoundsForItsLength) {
 }
 
 TEST(SoundSynthTest, SameNameSameSoundOtherNameOtherSound) {
+    RegisterContent();
     auto a = SoundSynth::Make("footsteps/step1", 0.35f);
     EXPECT_EQ(a, SoundSynth::Make("footsteps/step1", 0.35f));
     EXPECT_NE(a, SoundSynth::Make("footsteps/step2", 0.35f));

@@ -1,4 +1,4 @@
-#include "engine/desktop/CharacterRig.h"
+#include "content/CharacterRig.h"
 
 #include "engine/render/ModelKit.h"
 
@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <map>
 
 namespace ocels {
@@ -313,26 +314,71 @@ void AddPart(CharacterRig& rig, Joint j, ModelKit& kit, V emission = V(0.0f), bo
     rig.parts.push_back(std::move(p));
 }
 
-void SetJoint(CharacterRig& rig, Joint j, Joint parent, V offset) { rig.joints[size_t(j)] = {parent, offset}; }
+// Where a figure's joints sit. The limbs come in pairs: the table gives the right one
+// (+x) and the left mirrors it.
+struct Skeleton {
+    V hips, spine, head, jaw;
+    Joint shoulderParent = Joint::Spine;  // a four-legged body hangs its front legs from the root
+    V shoulder;                           // the right arm, or the right front leg
+    float elbow = 0.0f;                   // how far below the shoulder
+    V hip;                                // the right leg, or the right hind leg
+    float knee = 0.0f;                    // how far below the hip
+    V tail{0.0f};
+};
+
+void SetSkeleton(CharacterRig& rig, const Skeleton& s) {
+    auto set = [&](Joint j, Joint parent, V offset) { rig.joints[size_t(j)] = {parent, offset}; };
+    const V left{-1.0f, 1.0f, 1.0f};
+    set(Joint::Root, Joint::Root, s.hips);
+    set(Joint::Spine, Joint::Root, s.spine);
+    set(Joint::Head, Joint::Spine, s.head);
+    set(Joint::Jaw, Joint::Head, s.jaw);
+    set(Joint::ArmL, s.shoulderParent, s.shoulder * left);
+    set(Joint::ArmR, s.shoulderParent, s.shoulder);
+    set(Joint::ElbowL, Joint::ArmL, {0, -s.elbow, 0});
+    set(Joint::ElbowR, Joint::ArmR, {0, -s.elbow, 0});
+    set(Joint::LegL, Joint::Root, s.hip * left);
+    set(Joint::LegR, Joint::Root, s.hip);
+    set(Joint::KneeL, Joint::LegL, {0, -s.knee, 0});
+    set(Joint::KneeR, Joint::LegR, {0, -s.knee, 0});
+    set(Joint::Tail, Joint::Root, s.tail);
+}
+
+// Legs of two rods each, hanging from their joints, and a foot under the lower one.
+struct Legs {
+    float upperAt, upperRadius, upperLength;  // the rod's centre below its joint, its size
+    float lowerAt, lowerRadius, lowerLength;
+    V colour;
+    V footAt, footSize, footColour;
+    int sides = 8;
+};
+
+void AddLegs(CharacterRig& rig, ModelKit& k, const Legs& l, std::initializer_list<Joint> uppers,
+             std::initializer_list<Joint> lowers) {
+    for (Joint j : uppers) {
+        k.Rod({0, l.upperAt, 0}, l.upperRadius, l.upperLength, l.colour, V(0.0f), l.sides);
+        AddPart(rig, j, k);
+    }
+    for (Joint j : lowers) {
+        k.Rod({0, l.lowerAt, 0}, l.lowerRadius, l.lowerLength, l.colour, V(0.0f), l.sides);
+        k.Box(l.footAt, l.footSize, l.footColour);
+        AddPart(rig, j, k);
+    }
+}
 
 CharacterRig Humanoid(const Look& l) {
     CharacterRig rig;
     rig.heightScale = l.height / 1.8f;
     rig.opacity = l.opacity;
     const float t = l.thin, a = l.arms, hd = l.head;
-    SetJoint(rig, Joint::Root, Joint::Root, {0, 0.95f, 0});
-    SetJoint(rig, Joint::Spine, Joint::Root, {0, 0.08f, 0});
-    SetJoint(rig, Joint::Head, Joint::Spine, l.hunch ? V(0, 0.44f, 0.16f) : V(0, 0.52f, 0));
-    SetJoint(rig, Joint::Jaw, Joint::Head, {0, 0.11f * hd, 0.112f * hd});
-    SetJoint(rig, Joint::ArmL, Joint::Spine, {-0.22f * t, 0.46f, 0});
-    SetJoint(rig, Joint::ArmR, Joint::Spine, {0.22f * t, 0.46f, 0});
-    SetJoint(rig, Joint::ElbowL, Joint::ArmL, {0, -0.29f * a, 0});
-    SetJoint(rig, Joint::ElbowR, Joint::ArmR, {0, -0.29f * a, 0});
-    SetJoint(rig, Joint::LegL, Joint::Root, {-0.1f * t, -0.04f, 0});
-    SetJoint(rig, Joint::LegR, Joint::Root, {0.1f * t, -0.04f, 0});
-    SetJoint(rig, Joint::KneeL, Joint::LegL, {0, -0.44f, 0});
-    SetJoint(rig, Joint::KneeR, Joint::LegR, {0, -0.44f, 0});
-    SetJoint(rig, Joint::Tail, Joint::Root, {0, 0, 0});
+    SetSkeleton(rig, {.hips = {0, 0.95f, 0},
+                      .spine = {0, 0.08f, 0},
+                      .head = l.hunch ? V(0, 0.44f, 0.16f) : V(0, 0.52f, 0),
+                      .jaw = {0, 0.11f * hd, 0.112f * hd},
+                      .shoulder = {0.22f * t, 0.46f, 0},
+                      .elbow = 0.29f * a,
+                      .hip = {0.1f * t, -0.04f, 0},
+                      .knee = 0.44f});
 
     ModelKit k;
     // Hips and body.
@@ -485,16 +531,11 @@ CharacterRig Humanoid(const Look& l) {
         }
         AddPart(rig, elbow, k);
     }
-    const float bone = l.bones ? 0.022f : 0.0f;
-    for (Joint leg : {Joint::LegL, Joint::LegR}) {
-        k.Rod({0, -0.22f, 0}, bone > 0 ? bone : 0.07f * t, 0.45f, l.dress ? l.skin : l.trousers, V(0.0f), 8);
-        AddPart(rig, leg, k);
-    }
-    for (Joint knee : {Joint::KneeL, Joint::KneeR}) {
-        k.Rod({0, -0.21f, 0}, bone > 0 ? bone : 0.055f * t, 0.43f, l.dress ? l.skin : l.trousers, V(0.0f), 8);
-        k.Box({0, -0.44f, 0.05f}, l.bones ? V(0.07f, 0.03f, 0.18f) : V(0.1f, 0.06f, 0.25f), l.shoes);
-        AddPart(rig, knee, k);
-    }
+    AddLegs(rig, k,
+            {-0.22f, l.bones ? 0.022f : 0.07f * t, 0.45f, -0.21f, l.bones ? 0.022f : 0.055f * t, 0.43f,
+             l.dress ? l.skin : l.trousers, {0, -0.44f, 0.05f},
+             l.bones ? V(0.07f, 0.03f, 0.18f) : V(0.1f, 0.06f, 0.25f), l.shoes},
+            {Joint::LegL, Joint::LegR}, {Joint::KneeL, Joint::KneeR});
     return rig;
 }
 
@@ -502,19 +543,16 @@ CharacterRig Dog() {
     CharacterRig rig;
     rig.quadruped = true;
     const V fur{0.16f, 0.11f, 0.08f}, dark{0.07f, 0.05f, 0.04f}, teeth{0.92f, 0.9f, 0.8f};
-    SetJoint(rig, Joint::Root, Joint::Root, {0, 0.58f, 0});
-    SetJoint(rig, Joint::Spine, Joint::Root, {0, 0.08f, 0.36f});
-    SetJoint(rig, Joint::Head, Joint::Spine, {0, 0.14f, 0.12f});
-    SetJoint(rig, Joint::Jaw, Joint::Head, {0, -0.07f, 0.1f});
-    SetJoint(rig, Joint::ArmL, Joint::Root, {-0.11f, -0.08f, 0.3f});
-    SetJoint(rig, Joint::ArmR, Joint::Root, {0.11f, -0.08f, 0.3f});
-    SetJoint(rig, Joint::ElbowL, Joint::ArmL, {0, -0.24f, 0});
-    SetJoint(rig, Joint::ElbowR, Joint::ArmR, {0, -0.24f, 0});
-    SetJoint(rig, Joint::LegL, Joint::Root, {-0.11f, -0.06f, -0.3f});
-    SetJoint(rig, Joint::LegR, Joint::Root, {0.11f, -0.06f, -0.3f});
-    SetJoint(rig, Joint::KneeL, Joint::LegL, {0, -0.24f, 0});
-    SetJoint(rig, Joint::KneeR, Joint::LegR, {0, -0.24f, 0});
-    SetJoint(rig, Joint::Tail, Joint::Root, {0, 0.1f, -0.4f});
+    SetSkeleton(rig, {.hips = {0, 0.58f, 0},
+                      .spine = {0, 0.08f, 0.36f},
+                      .head = {0, 0.14f, 0.12f},
+                      .jaw = {0, -0.07f, 0.1f},
+                      .shoulderParent = Joint::Root,
+                      .shoulder = {0.11f, -0.08f, 0.3f},
+                      .elbow = 0.24f,
+                      .hip = {0.11f, -0.06f, -0.3f},
+                      .knee = 0.24f,
+                      .tail = {0, 0.1f, -0.4f}});
 
     ModelKit k;
     k.Box({0, 0, 0}, {0.3f, 0.3f, 0.78f}, fur);
@@ -537,15 +575,8 @@ CharacterRig Dog() {
     k.Box({0, 0.0f, 0.08f}, {0.09f, 0.01f, 0.15f}, V(0.45f, 0.08f, 0.08f));
     for (float s : {-1.0f, 1.0f}) k.Box({s * 0.035f, 0.015f, 0.15f}, {0.012f, 0.025f, 0.012f}, teeth);
     AddPart(rig, Joint::Jaw, k);
-    for (Joint leg : {Joint::ArmL, Joint::ArmR, Joint::LegL, Joint::LegR}) {
-        k.Rod({0, -0.12f, 0}, 0.055f, 0.26f, fur, V(0.0f), 8);
-        AddPart(rig, leg, k);
-    }
-    for (Joint knee : {Joint::ElbowL, Joint::ElbowR, Joint::KneeL, Joint::KneeR}) {
-        k.Rod({0, -0.11f, 0}, 0.04f, 0.24f, fur, V(0.0f), 8);
-        k.Box({0, -0.23f, 0.03f}, {0.08f, 0.04f, 0.11f}, dark);
-        AddPart(rig, knee, k);
-    }
+    AddLegs(rig, k, {-0.12f, 0.055f, 0.26f, -0.11f, 0.04f, 0.24f, fur, {0, -0.23f, 0.03f}, {0.08f, 0.04f, 0.11f}, dark},
+            {Joint::ArmL, Joint::ArmR, Joint::LegL, Joint::LegR}, {Joint::ElbowL, Joint::ElbowR, Joint::KneeL, Joint::KneeR});
     k.Rod({0, 0.14f, 0}, 0.03f, 0.3f, fur, V(0.0f), 6);
     AddPart(rig, Joint::Tail, k);
     return rig;
@@ -600,20 +631,17 @@ CharacterRig BeastRig(Beast kind) {
     const V eyes = rat ? V(1.0f, 0.1f, 0.05f) : cat ? V(0.2f, 1.0f, 0.3f) : V(0.9f, 0.05f, 0.05f);
     const float hip = scorpion ? 0.32f : cat ? 0.62f : 0.5f, len = scorpion ? 0.5f : rat ? 0.42f : 0.36f;
     rig.heightScale = scorpion ? 0.9f : 1.0f;
-    SetJoint(rig, Joint::Root, Joint::Root, {0, hip, 0});
-    SetJoint(rig, Joint::Spine, Joint::Root, {0, 0.04f, len});
-    SetJoint(rig, Joint::Head, Joint::Spine, {0, scorpion ? 0.0f : 0.12f, 0.14f});
-    SetJoint(rig, Joint::Jaw, Joint::Head, {0, -0.06f, 0.1f});
     const float spread = scorpion ? 0.3f : 0.12f, leg = hip * 0.45f;
-    SetJoint(rig, Joint::ArmL, Joint::Root, {-spread, -0.05f, len * 0.8f});
-    SetJoint(rig, Joint::ArmR, Joint::Root, {spread, -0.05f, len * 0.8f});
-    SetJoint(rig, Joint::ElbowL, Joint::ArmL, {0, -leg, 0});
-    SetJoint(rig, Joint::ElbowR, Joint::ArmR, {0, -leg, 0});
-    SetJoint(rig, Joint::LegL, Joint::Root, {-spread, -0.05f, -len * 0.8f});
-    SetJoint(rig, Joint::LegR, Joint::Root, {spread, -0.05f, -len * 0.8f});
-    SetJoint(rig, Joint::KneeL, Joint::LegL, {0, -leg, 0});
-    SetJoint(rig, Joint::KneeR, Joint::LegR, {0, -leg, 0});
-    SetJoint(rig, Joint::Tail, Joint::Root, {0, 0.05f, -len - 0.05f});
+    SetSkeleton(rig, {.hips = {0, hip, 0},
+                      .spine = {0, 0.04f, len},
+                      .head = {0, scorpion ? 0.0f : 0.12f, 0.14f},
+                      .jaw = {0, -0.06f, 0.1f},
+                      .shoulderParent = Joint::Root,
+                      .shoulder = {spread, -0.05f, len * 0.8f},
+                      .elbow = leg,
+                      .hip = {spread, -0.05f, -len * 0.8f},
+                      .knee = leg,
+                      .tail = {0, 0.05f, -len - 0.05f}});
 
     ModelKit k;
     if (scorpion) {
@@ -675,15 +703,10 @@ CharacterRig BeastRig(Beast kind) {
     AddPart(rig, Joint::Jaw, k);
 
     const float legR = scorpion ? 0.03f : rat ? 0.035f : 0.03f;
-    for (Joint j : {Joint::ArmL, Joint::ArmR, Joint::LegL, Joint::LegR}) {
-        k.Rod({0, -leg * 0.5f, 0}, legR * 1.3f, leg, scorpion ? dark : fur, V(0.0f), 6);
-        AddPart(rig, j, k);
-    }
-    for (Joint j : {Joint::ElbowL, Joint::ElbowR, Joint::KneeL, Joint::KneeR}) {
-        k.Rod({0, -leg * 0.5f, 0}, legR, leg, scorpion ? dark : fur, V(0.0f), 6);
-        k.Box({0, -leg, 0.03f}, {0.05f, 0.02f, 0.08f}, rat ? pink : dark);
-        AddPart(rig, j, k);
-    }
+    AddLegs(rig, k,
+            {-leg * 0.5f, legR * 1.3f, leg, -leg * 0.5f, legR, leg, scorpion ? dark : fur, {0, -leg, 0.03f},
+             {0.05f, 0.02f, 0.08f}, rat ? pink : dark, 6},
+            {Joint::ArmL, Joint::ArmR, Joint::LegL, Joint::LegR}, {Joint::ElbowL, Joint::ElbowR, Joint::KneeL, Joint::KneeR});
     if (scorpion) {
         // Segments rising behind and curling forward over the back, a glowing sting at the end.
         V at{0, 0.0f, 0};
@@ -722,7 +745,7 @@ const CharacterRig& CharacterRig::ForKind(const std::string& kind) {
     return rigs.emplace(kind, std::move(rig)).first->second;
 }
 
-void CharacterRig::Place(const CharacterPose& pose, const glm::mat4& root, float s, std::vector<RigDraw>& out) const {
+void CharacterRig::Place(const CharacterPose& pose, const glm::mat4& root, float s, std::vector<FigurePart>& out) const {
     std::array<glm::mat4, kJointCount> m;
     glm::mat4 base = root * glm::scale(glm::mat4(1.0f), glm::vec3(s)) *
                      ModelKit::Placement(pose.rootOffset, glm::vec3(1.0f), pose.rootRotation);
@@ -732,7 +755,7 @@ void CharacterRig::Place(const CharacterPose& pose, const glm::mat4& root, float
         m[size_t(j)] = parent * ModelKit::Placement(d.offset, pose.scale[size_t(j)], pose.rotation[size_t(j)]);
     }
     for (const Part& p : parts) {
-        RigDraw d;
+        FigurePart d;
         d.mesh = p.mesh;
         d.model = m[size_t(p.joint)];
         d.emission = p.emission * pose.eyeGlow;

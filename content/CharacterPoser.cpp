@@ -1,4 +1,4 @@
-#include "engine/desktop/CharacterPoser.h"
+#include "content/CharacterPoser.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +43,19 @@ Activity CharacterPoser::FromAnimator(const Animator* a) {
     if (Has(s, "run") || Has(s, "chase")) return Activity::Run;
     if (Has(s, "walk") || Has(s, "patrol")) return Activity::Walk;
     return Activity::Idle;
+}
+
+void CharacterPoser::Register() {
+    FigureRegistry::Register([] { return std::make_unique<CharacterPoser>(); });
+}
+
+float CharacterPoser::Opacity(const CharacterModel& figure) { return CharacterRig::ForKind(figure.kind).opacity; }
+
+void CharacterPoser::Place(const CharacterModel& figure, float time, float dt, uint64_t frame,
+                           std::vector<FigurePart>& out) {
+    const CharacterRig& rig = CharacterRig::ForKind(figure.kind);
+    CharacterPose pose = Pose(figure, rig, time, dt, frame);
+    rig.Place(pose, figure.transform().localToWorld(), figure.height / 1.8f * rig.heightScale, out);
 }
 
 CharacterPose CharacterPoser::Pose(const CharacterModel& model, const CharacterRig& rig, float time, float dt,

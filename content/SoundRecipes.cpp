@@ -1,4 +1,7 @@
-#include "engine/desktop/SoundSynth.h"
+#include "content/SoundRecipes.h"
+
+#include "engine/audio/SoundSynth.h"
+#include "engine/audio/SynthKit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,173 +12,9 @@ namespace ocels {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kRate = float(SoundSynth::kRate);
-
-uint32_t Hash(std::string_view s) {
-    uint32_t h = 2166136261u;
-    for (char c : s) h = (h ^ uint8_t(c)) * 16777619u;
-    return h;
-}
-
-struct Rng {
-    uint32_t s;
-    float Uni() {  // 0..1
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return float(s & 0xFFFFFF) / float(0xFFFFFF);
-    }
-    float Bi() { return Uni() * 2.0f - 1.0f; }  // -1..1
-    float Range(float a, float b) { return a + (b - a) * Uni(); }
-};
-
-struct OnePole {
-    float a = 1.0f, z = 0.0f;
-    explicit OnePole(float cutoff) { a = 1.0f - std::exp(-2.0f * kPi * cutoff / kRate); }
-    float Low(float x) { return z += a * (x - z); }
-    float High(float x) { return x - Low(x); }
-};
-
-// A resonant band-pass (the usual biquad), for voices, creaks and hums.
-struct BandPass {
-    float b0, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    BandPass(float f, float q) { Set(f, q); }
-    void Set(float f, float q) {
-        float w = 2.0f * kPi * std::clamp(f, 20.0f, kRate * 0.45f) / kRate;
-        float alpha = std::sin(w) / (2.0f * q);
-        float a0 = 1.0f + alpha;
-        b0 = alpha / a0;
-        b2 = -alpha / a0;
-        a1 = -2.0f * std::cos(w) / a0;
-        a2 = (1.0f - alpha) / a0;
-    }
-    float Run(float x) {
-        float y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
-    }
-};
-
-enum class Wave { Sine, Saw, Square, Triangle };
-
-// A sine from a parabola, corrected (within about 0.1% of full scale): minutes of music are made
-// from hundreds of millions of these.
-float FastSine(float p) {
-    float x = 2.0f * p - 1.0f;               // sin(2 pi p) = -sin(pi x)
-    float y = 4.0f * x * (1.0f - std::abs(x));
-    y += 0.225f * (y * std::abs(y) - y);
-    return -y;
-}
-
-float Osc(Wave w, float phase) {
-    float p = phase - std::floor(phase);
-    switch (w) {
-        case Wave::Sine: return FastSine(p);
-        case Wave::Saw: return 2.0f * p - 1.0f;
-        case Wave::Square: return p < 0.5f ? 1.0f : -1.0f;
-        case Wave::Triangle: return 4.0f * std::abs(p - 0.5f) - 1.0f;
-    }
-    return 0.0f;
-}
-
-// Attack then exponential decay.
-float Env(float t, float attack, float decay) {
-    if (t < 0.0f) return 0.0f;
-    if (t < attack) return t / attack;
-    return std::exp(-(t - attack) / std::max(decay, 1e-3f));
-}
-
-// Env() sample by sample: a linear rise, then a fall by a constant factor.
-struct Decay {
-    float level = 0.0f, rise, fall;
-    int riseLeft;
-    Decay(float attack, float decay)
-        : rise(1.0f / std::max(attack * kRate, 1.0f)),
-          fall(std::exp(-1.0f / (std::max(decay, 1e-3f) * kRate))),
-          riseLeft(int(attack * kRate)) {}
-    float Next() {
-        if (riseLeft-- > 0) return level = std::min(1.0f, level + rise);
-        return level *= fall;
-    }
-};
-
-class Buffer {
-public:
-    Buffer(float seconds, uint32_t seed) : s_(size_t(std::max(seconds, 0.01f) * kRate), 0.0f), rng_{seed | 1u} {}
-    std::vector<float>& samples() { return s_; }
-    float seconds() const { return float(s_.size()) / kRate; }
-    Rng& rng() { return rng_; }
-
-    // A tone from `at` for `dur` seconds, its pitch gliding from f0 to f1.
-    void Tone(float at, float dur, float f0, float f1, Wave w, float amp, float attack, float decay, float vibrato = 0.0f,
-              float vibratoRate = 5.0f) {
-        size_t a = Index(at), b = Index(at + dur);
-        if (b <= a) return;
-        // Glide and decay by a constant factor a sample: no pow or exp in the loop.
-        double f = f0, glide = std::pow(double(f1) / f0, 1.0 / double(b - a));
-        Decay env(attack, decay);
-        double phase = 0.0;
-        for (size_t i = a; i < b; ++i) {
-            float t = float(i - a) / kRate;
-            float fm = vibrato != 0.0f ? 1.0f + vibrato * std::sin(2.0f * kPi * vibratoRate * t) : 1.0f;
-            phase += f * fm / kRate;
-            f *= glide;
-            s_[i] += Osc(w, float(phase - std::floor(phase))) * amp * env.Next() * Fade(t, dur);
-        }
-    }
-    // Noise through a band-pass (or a low-pass when q is 0).
-    void Noise(float at, float dur, float amp, float freq, float q, float attack, float decay) {
-        size_t a = Index(at), b = Index(at + dur);
-        BandPass bp(freq, std::max(q, 0.3f));
-        OnePole lp(freq);
-        Decay env(attack, decay);
-        for (size_t i = a; i < b; ++i) {
-            float t = float(i - a) / kRate;
-            float n = rng_.Bi();
-            float x = q > 0.0f ? bp.Run(n) * 3.0f : lp.Low(n);
-            s_[i] += x * amp * env.Next() * Fade(t, dur);
-        }
-    }
-    // A plucked or struck note with a few inharmonic partials (bells, music box, piano).
-    void Bell(float at, float freq, float amp, float decay, bool metallic) {
-        const float ratios[] = {1.0f, metallic ? 2.76f : 2.0f, metallic ? 5.4f : 3.0f, metallic ? 8.9f : 4.0f};
-        const float gains[] = {1.0f, 0.5f, 0.25f, 0.12f};
-        // Each partial only for as long as it is heard (about 60 dB down).
-        for (int p = 0; p < 4; ++p)
-            Tone(at, 7.0f * decay / float(p + 1), freq * ratios[p], freq * ratios[p], Wave::Sine, amp * gains[p], 0.003f,
-                 decay / float(p + 1));
-    }
-    // Runs a filter over everything written so far.
-    void LowPass(float cutoff) {
-        OnePole lp(cutoff);
-        for (float& x : s_) x = lp.Low(x);
-    }
-    void Normalize(float peak) {
-        float m = 1e-6f;
-        for (float x : s_) m = std::max(m, std::abs(x));
-        for (float& x : s_) x = std::tanh(x / m * peak * 1.2f) * (peak / std::tanh(peak * 1.2f));
-    }
-    size_t Index(float t) const { return std::min(s_.size(), size_t(std::max(t, 0.0f) * kRate)); }
-
-private:
-    // A few milliseconds of ramp at both ends so no event clicks.
-    static float Fade(float t, float dur) {
-        float r = 0.004f;
-        return std::min({1.0f, t / r, std::max(0.0f, dur - t) / r});
-    }
-    std::vector<float> s_;
-    Rng rng_;
-};
+using namespace synth;
 
 bool Has(const std::string& n, const char* w) { return n.find(w) != std::string::npos; }
-
-// Semitones above A (220 Hz).
-float Note(float semis, float base = 220.0f) { return base * std::pow(2.0f, semis / 12.0f); }
-constexpr int kMinor[] = {0, 2, 3, 5, 7, 8, 10, 12};
 
 void Creak(Buffer& b, float at, float dur, float pitch) {
     // A slow, uneven rasp: a buzz whose pitch wanders, through a narrow resonance.
@@ -184,9 +23,9 @@ void Creak(Buffer& b, float at, float dur, float pitch) {
     BandPass bp(pitch * 4.0f, 6.0f);
     float phase = 0.0f, wobble = r.Range(0.0f, 6.0f);
     for (size_t i = s; i < e; ++i) {
-        float t = float(i - s) / kRate;
+        float t = float(i - s) / kRateF;
         float f = pitch * (1.0f + 0.35f * std::sin(wobble + t * 2.3f) + 0.15f * std::sin(t * 7.1f));
-        phase += f / kRate;
+        phase += f / kRateF;
         float buzz = Osc(Wave::Saw, phase) * (0.6f + 0.4f * std::sin(t * 31.0f));
         b.samples()[i] += bp.Run(buzz + r.Bi() * 0.2f) * 0.9f * std::min(1.0f, t * 8.0f) * std::min(1.0f, (dur - t) * 6.0f);
     }
@@ -198,10 +37,10 @@ void Scream(Buffer& b, float dur, float pitch, float harsh) {
     BandPass f1(800.0f, 4.0f), f2(1400.0f, 5.0f), f3(2600.0f, 6.0f);
     float phase = 0.0f;
     for (size_t i = 0; i < n; ++i) {
-        float t = float(i) / kRate, k = t / dur;
+        float t = float(i) / kRateF, k = t / dur;
         // Up fast, a ragged hold, down at the end.
         float f = pitch * (0.7f + 0.6f * std::min(1.0f, k * 5.0f) - 0.35f * k * k) * (1.0f + 0.04f * std::sin(t * 38.0f));
-        phase += f / kRate;
+        phase += f / kRateF;
         float src = Osc(Wave::Saw, phase) + r.Bi() * harsh;
         f1.Set(700.0f + 300.0f * std::sin(t * 3.0f), 4.0f);
         float v = f1.Run(src) + 0.8f * f2.Run(src) + 0.5f * f3.Run(src);
@@ -215,8 +54,8 @@ void Growl(Buffer& b, float at, float dur, float pitch) {
     OnePole lp(500.0f);
     float phase = 0.0f;
     for (size_t i = s; i < e; ++i) {
-        float t = float(i - s) / kRate;
-        phase += pitch * (1.0f + 0.1f * std::sin(t * 5.0f)) / kRate;
+        float t = float(i - s) / kRateF;
+        phase += pitch * (1.0f + 0.1f * std::sin(t * 5.0f)) / kRateF;
         float rumble = (Osc(Wave::Saw, phase) * 0.7f + r.Bi() * 0.5f) * (0.6f + 0.4f * std::sin(t * 2.0f * kPi * 28.0f));
         b.samples()[i] += lp.Low(rumble) * std::min(1.0f, t * 10.0f) * std::min(1.0f, (dur - t) * 5.0f);
     }
@@ -230,8 +69,8 @@ void Hum(Buffer& b, float at, float dur, float pitch, float bright) {
     OnePole lp(900.0f + 1500.0f * bright);
     float phase = 0.0f;
     for (size_t i = s; i < e; ++i) {
-        float t = float(i - s) / kRate;
-        phase += pitch * (1.0f + 0.012f * std::sin(t * 33.0f) + 0.03f * std::sin(t * 1.3f)) / kRate;
+        float t = float(i - s) / kRateF;
+        phase += pitch * (1.0f + 0.012f * std::sin(t * 33.0f) + 0.03f * std::sin(t * 1.3f)) / kRateF;
         float src = Osc(Wave::Saw, phase) + r.Bi() * 0.03f;
         b.samples()[i] += (lp.Low(src) * 0.6f + bp.Run(src) * 0.8f) * Env(t, 0.15f, dur) * std::min(1.0f, (dur - t) * 4.0f);
     }
@@ -336,9 +175,9 @@ bool Creature(Buffer& b, const std::string& n, float len) {
         float phase = 0.0f;
         const float base = banshee ? 520.0f : 330.0f;
         for (size_t i = 0; i < e; ++i) {
-            float t = float(i) / kRate, k = t / call;
+            float t = float(i) / kRateF, k = t / call;
             float f = base * (1.0f + 0.6f * std::sin(kPi * k) - (banshee ? 0.0f : 0.25f * k)) * (1.0f + 0.03f * std::sin(t * 34.0f));
-            phase += f / kRate;
+            phase += f / kRateF;
             float v = Osc(Wave::Sine, phase) * 0.7f + formant.Run(Osc(Wave::Saw, phase) + r.Bi() * 0.4f) * 0.6f;
             b.samples()[i] += v * std::sin(kPi * k);
         }
@@ -378,9 +217,9 @@ bool Creature(Buffer& b, const std::string& n, float len) {
         BandPass nasal(1100.0f, 4.0f);
         float phase = 0.0f;
         for (size_t i = 0; i < e; ++i) {
-            float t = float(i) / kRate, k = t / (call * 0.7f);
+            float t = float(i) / kRateF, k = t / (call * 0.7f);
             float f = (second ? 620.0f : 520.0f) * (0.8f + 0.5f * std::sin(kPi * k * 0.8f)) * (1.0f + 0.05f * std::sin(t * 26.0f));
-            phase += f / kRate;
+            phase += f / kRateF;
             nasal.Set(900.0f + 700.0f * k, 4.0f);
             b.samples()[i] += nasal.Run(Osc(Wave::Saw, phase)) * 1.4f * std::sin(kPi * k);
         }
@@ -609,7 +448,7 @@ void Compose(Buffer& b, const std::string& n, float len) {
         size_t count = b.samples().size();
         BandPass bp(400.0f, 1.5f);
         for (size_t i = 0; i < count; ++i) {
-            float t = float(i) / kRate;
+            float t = float(i) / kRateF;
             bp.Set(300.0f + 250.0f * std::sin(t * 0.7f) + 120.0f * std::sin(t * 1.9f), 1.5f);
             b.samples()[i] += bp.Run(g.Bi()) * (0.5f + 0.3f * std::sin(t * 0.45f));
         }
@@ -625,25 +464,6 @@ void Compose(Buffer& b, const std::string& n, float len) {
 
 }  // namespace
 
-std::vector<float> SoundSynth::Make(std::string_view clipName, float seconds, bool loop) {
-    std::string n(clipName);
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    Buffer b(seconds, Hash(clipName));
-    Compose(b, n, b.seconds());
-    b.Normalize(n.rfind("music/", 0) == 0 ? 0.45f : 0.8f);
-    std::vector<float> out = std::move(b.samples());
-    if (loop && out.size() > 2000) {
-        // Fold the last 40 ms over the first and drop them: the end then runs on into the
-        // start without a click.
-        size_t fade = std::min<size_t>(out.size() / 4, size_t(kRate * 0.04f));
-        size_t keep = out.size() - fade;
-        for (size_t i = 0; i < fade; ++i) {
-            float k = float(i) / float(fade);
-            out[i] = out[i] * k + out[keep + i] * (1.0f - k);
-        }
-        out.resize(keep);
-    }
-    return out;
-}
+void SoundRecipes::Register() { SoundSynth::Register(Compose); }
 
 }  // namespace ocels

@@ -8,21 +8,14 @@
 // Every model stands on y = 0, centred on x and z, with its front (handles, faces, the
 // opening side) towards +z, except "Door", whose hinge edge is at x = 0 and whose leaf
 // runs along +x (1 m wide, 2.1 m tall). Sizes are real-world metres.
-#include "engine/render/Mesh.h"
-
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
+//
+// Register() puts each builder in the engine's ModelRegistry, where levels and game code
+// look a model up by name.
 namespace ocels {
 
 class PropModels {
 public:
-    // The shared model of that name, built on first use; null for an unknown name.
-    static std::shared_ptr<Mesh> Get(std::string_view name);
-    static bool Has(std::string_view name);
-    static std::vector<std::string> Names();
+    static void Register();
 };
 
 }  // namespace ocels

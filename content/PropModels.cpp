@@ -1,6 +1,7 @@
-#include "engine/render/PropModels.h"
+#include "content/PropModels.h"
 
 #include "engine/render/ModelKit.h"
+#include "engine/render/ModelRegistry.h"
 
 #include <cmath>
 #include <functional>
@@ -439,22 +440,8 @@ const std::map<std::string, std::function<std::shared_ptr<Mesh>()>, std::less<>>
 
 }  // namespace
 
-std::shared_ptr<Mesh> PropModels::Get(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> built;
-    if (auto it = built.find(name); it != built.end()) return it->second;
-    auto b = Builders().find(name);
-    if (b == Builders().end()) return nullptr;
-    auto mesh = b->second();
-    built.emplace(std::string(name), mesh);
-    return mesh;
-}
-
-bool PropModels::Has(std::string_view name) { return Builders().count(name) > 0; }
-
-std::vector<std::string> PropModels::Names() {
-    std::vector<std::string> out;
-    for (auto& [name, fn] : Builders()) out.push_back(name);
-    return out;
+void PropModels::Register() {
+    for (const auto& [name, build] : Builders()) ModelRegistry::Register(name, build);
 }
 
 }  // namespace ocels

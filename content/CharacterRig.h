@@ -2,6 +2,8 @@
 // The articulated figures of CharacterModel: a humanoid (monsters and player bodies) or a
 // four-legged one (the dog), built from painted parts that hang from joints. A pose turns
 // the joints; Place lays every part out in the world for the renderer.
+#include "engine/render/FigureRegistry.h"
+
 #include <glm/glm.hpp>
 
 #include <array>
@@ -41,14 +43,6 @@ private:
     }
 };
 
-// One part ready to draw.
-struct RigDraw {
-    std::shared_ptr<Mesh> mesh;
-    glm::mat4 model{1.0f};
-    glm::vec3 emission{0.0f};
-    bool faceTexture = false;   // shows the model's face texture
-};
-
 class CharacterRig {
 public:
     // The figure for a kind (built on first use, shared afterwards).
@@ -56,7 +50,7 @@ public:
 
     // Every part for `pose`, under `root` (the object's world matrix, feet at its origin),
     // scaled by `scale` (1: the figure's own size).
-    void Place(const CharacterPose& pose, const glm::mat4& root, float scale, std::vector<RigDraw>& out) const;
+    void Place(const CharacterPose& pose, const glm::mat4& root, float scale, std::vector<FigurePart>& out) const;
 
     bool quadruped = false;
     // The figure's own size against a 1.8 m person (a tall ghost is more than 1).

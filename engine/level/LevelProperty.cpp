@@ -1,0 +1,108 @@
+#include "engine/level/LevelProperty.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/level/LevelLine.h"
+
+#include <string_view>
+
+namespace ocels {
+
+void LevelProperty::Warn(const LevelObject& o, const std::string& message) {
+    Log::Warn(o.source.file + ":" + std::to_string(o.source.line) + ": " + message);
+}
+
+void LevelProperty::Complain(const LevelObject& o, const std::string& key, const std::string& expected) {
+    Warn(o, key + "=" + o.Property(key) + " is not " + expected + "; ignored");
+}
+
+std::optional<float> LevelProperty::Number(const LevelObject& o, const std::string& key) {
+    const std::string v = o.Property(key);
+    if (v.empty()) return std::nullopt;
+    auto n = LevelLine::ToNumber(v);
+    if (!n) Complain(o, key, "a number");
+    return n;
+}
+
+std::optional<int> LevelProperty::Integer(const LevelObject& o, const std::string& key, int min, const char* expected) {
+    const std::string v = o.Property(key);
+    if (v.empty()) return std::nullopt;
+    auto n = LevelLine::ToInteger(v);
+    if (!n || *n < min) {
+        Complain(o, key, expected);
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::optional<bool> LevelProperty::Bool(const LevelObject& o, const std::string& key) {
+    const std::string v = o.Property(key);
+    if (v.empty()) return std::nullopt;
+    if (v == "true" || v == "false") return v == "true";
+    Complain(o, key, "true or false");
+    return std::nullopt;
+}
+
+std::vector<std::string> LevelProperty::List(const LevelObject& o, const std::string& key) {
+    const std::string v = o.Property(key);
+    std::vector<std::string> out;
+    std::string_view rest = v;
+    while (!rest.empty()) {
+        size_t comma = rest.find(',');
+        std::string_view item = rest.substr(0, comma);
+        if (!item.empty()) out.emplace_back(item);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return out;
+}
+
+std::optional<std::vector<int>> LevelProperty::Integers(const LevelObject& o, const std::string& key) {
+    const std::string v = o.Property(key);
+    if (v.empty()) return std::nullopt;
+    std::vector<int> out;
+    std::string_view rest = v;
+    while (true) {
+        size_t comma = rest.find(',');
+        auto n = LevelLine::ToInteger(rest.substr(0, comma));
+        if (!n) {
+            Complain(o, key, "a list of whole numbers like 3,17,40");
+            return std::nullopt;
+        }
+        out.push_back(*n);
+        if (comma == std::string_view::npos) return out;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<std::vector<float>> LevelProperty::Numbers(const LevelObject& o, const std::string& key, size_t count,
+                                                         const char* expected) {
+    const std::string v = o.Property(key);
+    if (v.empty()) return std::nullopt;
+    std::vector<float> out;
+    std::string_view rest = v;
+    while (true) {
+        size_t comma = rest.find(',');
+        auto n = LevelLine::ToNumber(rest.substr(0, comma));
+        if (!n) break;
+        out.push_back(*n);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    // A bad entry stops the reading short, so the count tells it too.
+    if (out.size() != count) {
+        Complain(o, key, expected);
+        return std::nullopt;
+    }
+    return out;
+}
+
+GameObject* LevelProperty::Object(Scene& scene, const LevelObject& o, const std::string& key) {
+    const std::string name = o.Property(key);
+    if (name.empty()) return nullptr;
+    GameObject* found = scene.FindIncludingInactive(name);
+    if (!found) Warn(o, key + "=" + name + " names no object declared above; ignored");
+    return found;
+}
+
+}  // namespace ocels
