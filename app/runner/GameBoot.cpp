@@ -6,6 +6,7 @@
 #include "app/runner/MenuSteps.h"
 #include "app/runner/MonsterSteps.h"
 #include "app/runner/PlayerSteps.h"
+#include "app/runner/TouchSteps.h"
 #include "app/runner/PotionSteps.h"
 #include "app/runner/PropSteps.h"
 #include "app/runner/ScenarioRunner.h"
@@ -81,6 +82,7 @@ void registerSteps() {
     RegisterMonsterSteps();
     RegisterAgentSteps();
     RegisterPlayerSteps();
+    RegisterTouchSteps();
     RegisterPropSteps();
     RegisterFlowSteps();
     RegisterStoreSteps();
