@@ -79,7 +79,7 @@ static void BM_CameraMainAmong500Objects(benchmark::State& state) {
     Engine::RegisterScene("CamBench", [](Scene& s) {
         for (int i = 0; i < 500; ++i) s.CreateObject("prop");
         GameObject& cam = s.CreateObject("PlayerCamera");
-        cam.tag = "MainCamera";
+        cam.SetTag("MainCamera");
         cam.AddComponent<Camera>();
     });
     engine.LoadSceneNow("CamBench");

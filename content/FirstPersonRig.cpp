@@ -78,7 +78,7 @@ GameObject& FirstPersonRig::Build(Scene& scene, const glm::vec3& position, float
     EquipBody(player);
 
     GameObject& heart = scene.CreateObject("Heart", &player.transform);
-    heart.tag = "Heart";
+    heart.SetTag("Heart");
     heart.layer = Layers::LocalPlayer;
     heart.transform.localPosition = {0.0f, kHeartHeight, 0.0f};
 
@@ -89,7 +89,7 @@ GameObject& FirstPersonRig::Build(Scene& scene, const glm::vec3& position, float
 }
 
 void FirstPersonRig::EquipBody(GameObject& player) {
-    player.tag = "Player";
+    player.SetTag("Player");
     player.layer = Layers::LocalPlayer;
     if (!player.GetComponent<CapsuleCollider>())
         player.AddComponent<CapsuleCollider>(kRadius, kHeight, glm::vec3(0.0f, kHeight * 0.5f, 0.0f));
@@ -104,7 +104,7 @@ void FirstPersonRig::EquipBody(GameObject& player) {
 }
 
 void FirstPersonRig::EquipCamera(GameObject& eyes) {
-    eyes.tag = "MainCamera";
+    eyes.SetTag("MainCamera");
     eyes.layer = Layers::LocalPlayer;
     auto* camera = eyes.GetComponent<Camera>();
     if (!camera) camera = &eyes.AddComponent<Camera>();

@@ -139,7 +139,7 @@ void ShowcaseScene::Build(Scene& s) {
 
     // Rizuzi paces the corridor; the dog waits in the room.
     GameObject& rizuzi = s.CreateObject("Enemy_Rizuzi");
-    rizuzi.tag = "Enemy";
+    rizuzi.SetTag("Enemy");
     rizuzi.AddComponent<CharacterModel>("Rizuzi");
     rizuzi.AddComponent<Animator>();
     auto& pacer = rizuzi.AddComponent<Pacer>();
@@ -153,10 +153,10 @@ void ShowcaseScene::Build(Scene& s) {
 
     // The player at the south wall, looking at the door.
     GameObject& player = s.CreateObject("Player");
-    player.tag = "Player";
+    player.SetTag("Player");
     player.transform.localPosition = {0.4f, 0, -2.3f};
     GameObject& cam = s.CreateObject("Main Camera", &player.transform);
-    cam.tag = "MainCamera";
+    cam.SetTag("MainCamera");
     cam.transform.localPosition = {0, 1.6f, 0};
     cam.transform.SetLocalEulerAngles({6.0f, -8.0f, 0});
     auto& camera = cam.AddComponent<Camera>();

@@ -53,7 +53,11 @@ Task AllLevel::StartMusic() {
 
 void AllLevel::Update() {
     if (gg) valueof = gg->value();
-    soundback = scene().Find("MainMusic");
+    // Looked up again only when the one found last is gone, inactive or renamed: a walk over
+    // every object of the level each frame would cost more than the rest of this update.
+    GameObject* music = music_.get();
+    if (!music || !music->activeInHierarchy() || music->name != "MainMusic") music_ = music = scene().Find("MainMusic");
+    soundback = music;
     if (auto* source = soundback ? soundback->GetComponent<AudioSource>() : nullptr) {
         source->mute = PauseManager::HasInstance() && PauseManager::Instance().IsPaused();
         source->volume = valueof;

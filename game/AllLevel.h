@@ -2,6 +2,7 @@
 // The level's play timer (read by the results screen), its music volume slider (kept in a
 // save file) and its level slot, which names the level in the per-level records.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ class AllLevel : public Component {
 public:
     static constexpr const char* kFile = "/savedGame9999zxzx.gd";
 
-    GameObject* soundback = nullptr;  // the music object ("MainMusic"), looked up each frame
+    GameObject* soundback = nullptr;  // the music object ("MainMusic"), checked each frame
     Slider* gg = nullptr;             // the music volume slider; may be absent
     float valueof = 0.3f;
     bool prison = false;
@@ -33,6 +34,7 @@ protected:
 
 private:
     Task StartMusic();
+    ObjectRef music_;  // the last "MainMusic" found, kept while it stays active and named so
 };
 
 }  // namespace ocels

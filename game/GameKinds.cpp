@@ -122,8 +122,8 @@ void GameKinds::Register() {
     LevelKinds::Register("HUD", [](GameObject& g, const LevelObject&) { LevelHud::Build(g); });
     FlowKinds::Register();
     PotionKinds::Register();
-    StoryKinds::Register();
     GameLevelChecks::Register();
+    StoryKinds::Register();
 }
 
 void GameKinds::RegisterGameSettings() {

@@ -22,7 +22,7 @@ void AddThirdPersonView(GameObject& player) {
     body.AddComponent<CharacterModel>(std::string(ToString(GlobalState::chchchc)));
     body.AddComponent<Animator>();
     GameObject& eyes = scene.CreateObject("ThirdPersonCamera");
-    eyes.tag = "MainCamera";
+    eyes.SetTag("MainCamera");
     Camera& camera = eyes.AddComponent<Camera>();
     camera.nearClipPlane = 0.05f;
     camera.farClipPlane = 200.0f;

@@ -34,7 +34,7 @@ void AssetBundleSceneLoader2::Build(GameObject& object, Level level, int version
     B::AddImage(object, "DownloadBarBack", {360, 740, 1200, 30}, {0.1f, 0.1f, 0.1f, 0.8f});
     loader.progressbar = &B::AddBar(object, "DownloadBar", {360, 740, 1200, 30}, {0.55f, 0.75f, 0.9f, 1});
     loader.loading = &B::AddText(object, "DownloadText", {360, 680, 1200, 60}, 40);
-    GameObject& panel = B::AddImage(object, "DownloadError", {360, 300, 1200, 420}, {0, 0, 0, 0.92f}).gameObject();
+    GameObject& panel = B::AddImage(object, "DownloadError", {360, 220, 1200, 420}, {0, 0, 0, 0.92f}).gameObject();
     B::AddText(panel, "Title", {0, 30, 1200, 80}, 56, Localization::Get("DownloadFailed"));
     loader.errorText = &B::AddText(panel, "Reason", {40, 120, 1120, 180}, 30);
     B::AddButton(panel, "BackToMenu", {450, 310, 300, 90}, Localization::Get("Menu"))

@@ -31,7 +31,7 @@ constexpr float kModelWidth = 1.0f;   // the door model's leaf
 constexpr float kModelHeight = 2.1f;
 constexpr float kSolidDepth = 0.1f;   // the closed door's solid across the opening
 constexpr float kMonsterDepth = 0.6f; // the monsters' trigger across the opening
-// How far a door's solid stays off the frame and the floor: more than the margins the
+// How far a door's solid stays off the floor and the lintel: more than the margins the
 // physics world adds round every box, too little for anyone to slip through.
 constexpr float kSolidGap = 0.1f;
 // How far out from the wall's face the player's body opens a door: walking down the middle
@@ -114,11 +114,13 @@ void MonsterTrigger(GameObject& g, const Opening& at) {
 // The solid across the opening. One that comes and goes (a door's, each time it opens or
 // shuts) is a kinematic body: adding or removing a static one makes the physics world
 // re-sort all of the level's static geometry, a few milliseconds each time. It stays clear
-// of the frame and the floor so that, standing still, it is never paired with them, and
-// the door's own triggers are on a layer that ignores it.
+// of the floor and the lintel, and the door's own triggers are on a layer that ignores it.
+// Across it spans the whole opening: a slit beside a shut door is too narrow for anyone,
+// but a monster's sight ray slips through it at a slant (a kinematic body is never paired
+// with the static frame it touches).
 GameObject& Solid(GameObject& g, const char* name, const Opening& at, bool switched) {
     GameObject& solid = Child(g, name, glm::vec3(0.0f, kSolidGap, 0.0f), Layers::Door);
-    Box(solid, {at.width - 2 * kSolidGap, at.height - 2 * kSolidGap, kSolidDepth}, false);
+    Box(solid, {at.width, at.height - 2 * kSolidGap, kSolidDepth}, false);
     if (switched) {
         Rigidbody& body = solid.AddComponent<Rigidbody>();
         body.SetKinematic(true);

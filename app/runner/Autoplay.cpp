@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"
 #include "game/MoneyBagsManager.h"
+#include "monsters/EnemyParent.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
 
@@ -124,7 +125,14 @@ AutoplayReport Autoplay::Play(Engine& engine, const Options& options, const std:
                 activity = bot.activity();
                 const glm::vec3 at = scene->FindWithTag("Player") ? scene->FindWithTag("Player")->transform.position() : glm::vec3(0.0f);
                 *options.trace << "t=" << levelTime << " " << activity << " at " << at.x << "," << at.y << "," << at.z
-                               << " bags=" << G::collectedBags << " taps=" << bot.tapsMade() << "\n";
+                               << " bags=" << G::collectedBags << " taps=" << bot.tapsMade();
+                // Where the monster is and what it does, for reading a game that went wrong.
+                if (auto* monster = scene->FindObjectOfType<EnemyParent>()) {
+                    const glm::vec3 m = monster->transform().position();
+                    *options.trace << " monster " << ToString(monster->CurrentState()) << " at " << m.x << "," << m.y << ","
+                                   << m.z;
+                }
+                *options.trace << "\n";
             }
         } else if (scene) {
             level = nullptr;

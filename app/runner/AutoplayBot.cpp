@@ -129,7 +129,8 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
         fleeing_ = true;
         PressSprint(scene);
         sense_.MaybeThrowMeat(scene, view.feet, now);
-        if (!FollowPath(view, in, dt)) lastPlan_ = -1e9f;
+        // At the end of the run, or with nowhere to run to: it looks again shortly.
+        if (!FollowPath(view, in, dt)) lastPlan_ = std::min(lastPlan_, now - tuning_.replanInterval + kLookAgain);
         CheckStuck(view, now, true);
         return;
     }
@@ -162,13 +163,16 @@ void AutoplayBot::Think(Scene& scene, InputState& in, float dt) {
     const float near = Horizontal(view.feet, aim);
     const bool inReach = SurfaceDistance(*target, view.eye) <= tuning_.tapReach;
     if (inReach && (near < tuning_.stopDistance || corner_ >= path_.corners.size())) {
-        if (Aim(view, aim, in, dt) && now - lastTap_ >= tuning_.tapInterval) {
+        const bool aimed = Aim(view, aim, in, dt);
+        if (aimed && now - lastTap_ >= tuning_.tapInterval) {
             in.pointerDown = true;
             lastTap_ = now;
             ++taps_;
             if (++targetAttempts_ >= tuning_.tapAttempts) GiveUp(now);
         }
-        CheckStuck(view, now, false);
+        // A target it cannot turn its eyes to (straight under its feet, standing on it in a
+        // corner) counts as being stuck, so it steps aside and in the end gives it up.
+        CheckStuck(view, now, !aimed);
         return;
     }
     if (near < tuning_.stopDistance * 0.5f) {
@@ -268,10 +272,14 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
         return target_.get();
     }
 
+    // Nothing worth walking to a moment ago: none has turned up since.
+    if (now - nothingAt_ < kLookAgain) {
+        target_ = ObjectRef();
+        return nullptr;
+    }
     // The nearest bag by the walk there, keeping away from where the monster was seen.
     GameObject* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
-    NavMeshPath trial;
     NavMeshHit from;
     if (!nav.SamplePosition(view.feet, 2.0f, from)) return nullptr;
     // An ocel close by is worth the detour while the stock is low: it buys a look later.
@@ -288,14 +296,23 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
         if (Horizontal(potion->transform().position(), view.feet) < tuning_.potionDetour)
             pickups.push_back(&potion->gameObject());
     sense_.AddPickups(scene, view.feet, pickups);
+    candidates_.clear();
+    flightTargets_.clear();
     for (GameObject* bag : pickups) {
         const bool ready = bag->GetComponent<Furniture>() ? HoldsABagShut(*bag) : Available(*bag);
         if (!ready || givenUp_.count(bag->id())) continue;
         NavMeshHit to;
         if (!nav.SamplePosition(bag->transform.position(), 2.5f, to)) continue;
-        if (!nav.CalculatePath(from.position, to.position, trial) || trial.status == NavMeshPathStatus::PathInvalid) continue;
+        candidates_.push_back(bag);
+        flightTargets_.push_back(to.position);
+    }
+    nav.CalculatePaths(from.position, flightTargets_, mine_);
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        GameObject* bag = candidates_[i];
+        const NavMeshPath& trial = mine_[i];
+        if (trial.status == NavMeshPathStatus::PathInvalid) continue;
         if (Horizontal(trial.corners.back(), bag->transform.position()) > 1.5f) continue;
-        float cost = trial.Length() + 2.0f * std::abs(to.position.y - view.feet.y);
+        float cost = trial.Length() + 2.0f * std::abs(flightTargets_[i].y - view.feet.y);
         if (monster_ && now - monsterSeenAt_ < tuning_.rememberFor)
             cost += std::max(0.0f, 12.0f - Clearance(trial, *monster_, 30.0f)) * 4.0f;
         cost += sense_.PathPenalty(trial);
@@ -306,7 +323,10 @@ GameObject* AutoplayBot::ChooseTarget(Scene& scene, NavMesh& nav, const View& vi
     }
     target_ = ObjectRef(best);
     targetAttempts_ = targetStuck_ = 0;
-    if (!best) return nullptr;
+    if (!best) {
+        nothingAt_ = now;
+        return nullptr;
+    }
     PlanTo(nav, view.feet, best->transform.position());
     lastPlan_ = now;
     activity_ = "bag";
@@ -355,6 +375,28 @@ void AutoplayBot::Turn(const View& view, float yaw, float pitch, InputState& in,
     in.turn.y = std::clamp(view.pitch - pitch, -most, most);
 }
 
+void AutoplayBot::KnowPlaces(Scene& scene, NavMesh& nav) {
+    if (placesScene_ == &scene && placesGeneration_ == nav.generation()) return;
+    placesScene_ = &scene;
+    placesGeneration_ = nav.generation();
+    places_.clear();
+    doors_.clear();
+    // The patrol points and the start, and both sides of every door, out of reach of its
+    // trigger (a door stays open while the player stands in it): one of them is a refuge.
+    // None of them moves (a door's leaf swings, the door itself stays), so the map is
+    // read once, as a player learns the house.
+    std::vector<glm::vec3> at;
+    for (const char* tag : {"node", "StartingPosition"})
+        for (GameObject* place : scene.FindGameObjectsWithTag(tag)) at.push_back(place->transform.position());
+    for (Door* door : scene.FindObjectsOfType<Door>()) {
+        const Transform& t = door->transform();
+        for (float side : {-2.5f, 2.5f}) at.push_back(t.position() + t.forward() * side);
+        if (door->gameObject().activeInHierarchy()) doors_.push_back(t.position());
+    }
+    for (const glm::vec3& p : at)
+        if (NavMeshHit to; nav.SamplePosition(p, 2.0f, to)) places_.push_back({p, to.position});
+}
+
 void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
     const glm::vec3 monster = *monster_;
     NavMeshHit from, hunter;
@@ -362,13 +404,11 @@ void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
     corner_ = 0;
     if (!nav.SamplePosition(view.feet, 2.0f, from)) return;
     const bool hunterOnMesh = nav.SamplePosition(monster, 2.0f, hunter);
+    KnowPlaces(scene, nav);
     // A hinged door stops the monster: a place it can only reach through one is a refuge.
-    std::vector<glm::vec3> doors;
-    for (Door* door : scene.FindObjectsOfType<Door>())
-        if (door->gameObject().activeInHierarchy()) doors.push_back(door->transform().position());
     auto throughADoor = [&](const NavMeshPath& path) {
         for (size_t i = 1; i < path.corners.size(); ++i)
-            for (const glm::vec3& door : doors) {
+            for (const glm::vec3& door : doors_) {
                 const glm::vec3 a = path.corners[i - 1], b = path.corners[i];
                 glm::vec2 ab(b.x - a.x, b.z - a.z), ad(door.x - a.x, door.z - a.z);
                 const float t = glm::dot(ab, ab) > 1e-6f ? std::clamp(glm::dot(ad, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0.0f;
@@ -377,28 +417,40 @@ void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
             }
         return false;
     };
-    NavMeshPath trial, theirs, best;
-    glm::vec3 bestPlace{0.0f};
+    // Every place at once, and last the spot straight away from the monster (for when
+    // nowhere mapped is safe): one search over the map from each of the two.
+    glm::vec3 away = view.feet - monster;
+    away.y = 0.0f;
+    if (glm::length(away) < 1e-3f) away = -view.forward;
+    flightTargets_.clear();
+    for (const Place& p : places_) flightTargets_.push_back(p.onMesh);
+    NavMeshHit awayHit;
+    const bool awayOnMesh = nav.SamplePosition(view.feet + glm::normalize(away) * 6.0f, 2.0f, awayHit);
+    if (awayOnMesh) flightTargets_.push_back(awayHit.position);
+    const size_t count = flightTargets_.size();
+    nav.CalculatePaths(from.position, flightTargets_, mine_);
+    if (hunterOnMesh) nav.CalculatePaths(hunter.position, flightTargets_, theirs_);
+
+    size_t best = count;
     bool bestShut = false;
     float bestScore = -std::numeric_limits<float>::max();
     // Strict: never past the monster on the way. When nowhere passes that, the least bad
     // place still beats standing where it will catch up.
-    auto consider = [&](const glm::vec3& place, bool strict) {
-        NavMeshHit to;
-        if (!nav.SamplePosition(place, 2.0f, to)) return;
-        if (!nav.CalculatePath(from.position, to.position, trial) || trial.status != NavMeshPathStatus::PathComplete) return;
+    auto consider = [&](size_t i, bool strict) {
+        const NavMeshPath& trial = mine_[i];
+        if (trial.status != NavMeshPathStatus::PathComplete) return;
+        const glm::vec3& to = flightTargets_[i];
         const float mine = trial.Length();
         const float clearance = Clearance(trial, monster, 10.0f);
         if (strict && clearance < 2.5f) return;
         // How much earlier it gets there than the monster would (the monster's walk is
         // known from the map), in metres of its own walking.
-        float theirsLength = glm::length(to.position - monster);
+        float theirsLength = glm::length(to - monster);
         bool shut = false;
-        if (hunterOnMesh && nav.CalculatePath(hunter.position, to.position, theirs) &&
-            theirs.status == NavMeshPathStatus::PathComplete) {
-            theirsLength = theirs.Length();
+        if (hunterOnMesh && theirs_[i].status == NavMeshPathStatus::PathComplete) {
+            theirsLength = theirs_[i].Length();
             // Its way there leads through a door that stops it.
-            shut = throughADoor(theirs);
+            shut = throughADoor(theirs_[i]);
         }
         // A place a step away is no flight, unless it is behind a door the monster stops at.
         if (mine < 3.0f && !shut) return;
@@ -406,37 +458,29 @@ void AutoplayBot::PlanFlight(Scene& scene, NavMesh& nav, const View& view) {
         float score = lead + std::min(clearance, 6.0f) - 0.05f * mine - sense_.PathPenalty(trial);
         // Where it was already running stays the choice unless another is clearly better:
         // swapping goals each second as the monster moves leaves it dithering between two.
+        const glm::vec3 place = i < places_.size() ? places_[i].at : view.feet + glm::normalize(away) * 6.0f;
         if (flightGoal_ && Horizontal(place, *flightGoal_) < 0.5f) score += kKeepGoal;
         if (score > bestScore) {
             bestScore = score;
-            best = trial;
-            bestPlace = place;
+            best = i;
             bestShut = shut;
         }
     };
-    std::vector<glm::vec3> places;
-    for (const char* tag : {"node", "StartingPosition"})
-        for (GameObject* place : scene.FindGameObjectsWithTag(tag)) places.push_back(place->transform.position());
-    // Both sides of every door, out of reach of its trigger (a door stays open while the
-    // player stands in it): one of them is a refuge.
-    for (Door* door : scene.FindObjectsOfType<Door>()) {
-        const Transform& t = door->transform();
-        for (float side : {-2.5f, 2.5f}) places.push_back(t.position() + t.forward() * side);
-    }
     for (bool strict : {true, false}) {
-        for (const glm::vec3& place : places) consider(place, strict);
-        if (!best.corners.empty()) break;
-        // Nowhere mapped is safe: straight away from it.
-        glm::vec3 away = view.feet - monster;
-        away.y = 0.0f;
-        if (glm::length(away) < 1e-3f) away = -view.forward;
-        consider(view.feet + glm::normalize(away) * 6.0f, strict);
-        if (!best.corners.empty()) break;
+        for (size_t i = 0; i < places_.size(); ++i) consider(i, strict);
+        if (best < count) break;
+        if (awayOnMesh) consider(count - 1, strict);
+        if (best < count) break;
     }
-    path_ = best;
-    corner_ = path_.corners.empty() ? 0 : 1;
-    flightGoal_ = best.corners.empty() ? std::nullopt : std::optional<glm::vec3>(bestPlace);
-    refuge_ = flightGoal_ && bestShut;
+    if (best == count) {
+        flightGoal_.reset();
+        refuge_ = false;
+        return;
+    }
+    path_ = mine_[best];
+    corner_ = 1;
+    flightGoal_ = best < places_.size() ? places_[best].at : view.feet + glm::normalize(away) * 6.0f;
+    refuge_ = bestShut;
 }
 
 void AutoplayBot::Explore(Scene& scene, NavMesh& nav, const View& view) {

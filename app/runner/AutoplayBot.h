@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace ocels {
 
@@ -85,6 +86,8 @@ private:
     void Turn(const View& view, float yaw, float pitch, InputState& in, float dt) const;
     bool PlanTo(NavMesh& nav, const glm::vec3& from, const glm::vec3& to);
     void PlanFlight(Scene& scene, NavMesh& nav, const View& view);
+    // Reads the places to flee to (and the doors) off the map, once per scene and mesh.
+    void KnowPlaces(Scene& scene, NavMesh& nav);
     void Explore(Scene& scene, NavMesh& nav, const View& view);
     void CheckStuck(const View& view, float now, bool walking);
     void GiveUp(float now);
@@ -112,6 +115,9 @@ private:
     std::optional<glm::vec3> flightGoal_;  // where the flight runs to
     bool refuge_ = false;                   // ... behind a door the monster stops at
     static constexpr float kKeepGoal = 12.0f;
+    // Seconds before a choice that came to nothing is made again.
+    static constexpr float kLookAgain = 0.25f;
+    float nothingAt_ = -1e9f;
     // Progress check.
     glm::vec3 checkFrom_{0.0f};
     float checkAt_ = 0.0f;
@@ -121,6 +127,18 @@ private:
     int views_ = 0;
     float lastView_ = -1e9f;
     size_t exploreIndex_ = 0;
+    // The map's places to run to: where they stand, and the mesh point under each.
+    struct Place {
+        glm::vec3 at, onMesh;
+    };
+    std::vector<Place> places_;
+    std::vector<glm::vec3> doors_;
+    const Scene* placesScene_ = nullptr;
+    uint64_t placesGeneration_ = 0;
+    // Reused from one plan to the next.
+    std::vector<glm::vec3> flightTargets_;
+    std::vector<NavMeshPath> mine_, theirs_;
+    std::vector<GameObject*> candidates_;
     // Meat, portals and pumpkins.
     BotMonsterSense sense_;
 };

@@ -49,7 +49,7 @@ nlohmann::json globalStateJson() {
 
 // Level geometry has no tag and no behaviour; everything else is worth showing.
 bool worthDumping(const GameObject& o) {
-    if (o.tag != "Untagged") return true;
+    if (o.tag() != "Untagged") return true;
     for (auto& c : o.components()) {
         auto t = c->typeName();
         if (t != "BoxCollider" && t != "MeshCollider" && t != "MeshFilter" && t != "MeshRenderer") return true;
@@ -63,7 +63,7 @@ nlohmann::json objectsJson(Scene& scene) {
         if (o->destroyed() || !worthDumping(*o)) continue;
         glm::vec3 p = o->transform.position();
         nlohmann::json j = {{"name", o->name}, {"active", o->activeInHierarchy()}, {"position", {p.x, p.y, p.z}}};
-        if (o->tag != "Untagged") j["tag"] = o->tag;
+        if (o->tag() != "Untagged") j["tag"] = o->tag();
         out.push_back(std::move(j));
     }
     return out;

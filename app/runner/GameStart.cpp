@@ -7,6 +7,7 @@
 #include "engine/core/Widgets.h"
 #include "menus/Chat.h"
 #include "menus/ChooseLevelManager.h"
+#include "menus/LoadingScene.h"
 #include "menus/MenuScenes.h"
 #include "rules/GlobalState.h"
 
@@ -48,8 +49,20 @@ std::optional<std::string> StartGame(Engine& engine, const std::function<void()>
     const std::string level = ToString(GlobalState::level);
     if (!Engine::HasScene(level)) return "the level '" + level + "' has no scene";
 
-    // As the Play button does; a choice the store has not unlocked still starts.
-    choice->Play();
+    if (GlobalState::level == Level::School) {
+        // No carousel entry opens the School and the transit screen would send its game to
+        // the results: it is reached by loading its scene, through the second loading
+        // screen (which loads the selected level's scene, as the results' play-again does).
+        engine.LoadScene("Loading");
+        if (!StepUntil(engine, runFrames, kMenuFrames, [&] { return engine.activeSceneName() == "Loading"; }))
+            return "the loading screen did not open (the scene is '" + engine.activeSceneName() + "')";
+        auto* loading = engine.activeScene()->FindObjectOfType<LoadingScene>();
+        if (!loading) return "the loading screen has no LoadingScene";
+        loading->ClickToContinue();
+    } else {
+        // As the Play button does; a choice the store has not unlocked still starts.
+        choice->Play();
+    }
     runFrames(1);
     const auto start = std::chrono::steady_clock::now();
     int frames = 0;

@@ -60,11 +60,14 @@ int main(int argc, char** argv) {
     app.add_option("--first-seed", firstSeed, "Seed of the first game; the others follow");
     app.add_option("--minutes", minutes, "Game minutes of patrol per seed")->check(CLI::PositiveNumber);
     app.add_option("--difficulty", selection.difficulty, "Difficulty (the monster's speed)");
+    bool trace = false;
+    app.add_flag("--trace", trace, "Where the monster is every ten seconds, and its room, to stderr");
     CLI11_PARSE(app, argc, argv);
     Log::SetConsoleLevel(Log::Level::Error);
 
     constexpr float kDt = 1.0f / 60.0f;
     std::map<int, std::vector<double>> shares;  // floor -> share per seed
+    std::vector<double> wholeShares;            // the whole level, per seed
     bool failed = false;
     for (int i = 0; i < seeds; ++i) {
         test::TempDir data("ocels-bench-patrol");
@@ -106,7 +109,11 @@ int main(int argc, char** argv) {
                 const glm::vec3 at = monster->transform().position();
                 walked += glm::length(at - last);
                 last = at;
-                if (const LevelRoom* room = RoomAt(*loaded->data, at)) entered.insert(room->name);
+                const LevelRoom* room = RoomAt(*loaded->data, at);
+                if (room) entered.insert(room->name);
+                if (trace && stepped % 600 == 0)
+                    std::cerr << "seed " << seed << " t=" << static_cast<int>(static_cast<float>(stepped) * kDt) << " at "
+                              << at.x << " " << at.y << " " << at.z << " in " << (room ? room->name : "-") << "\n";
             }
         }
 
@@ -127,7 +134,11 @@ int main(int argc, char** argv) {
             shares[floor].push_back(share);
             floors[std::to_string(floor)] = {{"entered", c.first}, {"rooms", c.second}, {"share", share}};
         }
-        nlohmann::json line{{"level", selection.level}, {"seed", seed}, {"minutes", minutes}, {"floors", floors}, {"neverEntered", missed},
+        const double whole = static_cast<double>(entered.size() > 0 ? loaded->data->rooms.size() - missed.size() : 0) /
+                             static_cast<double>(std::max<size_t>(1, loaded->data->rooms.size()));
+        wholeShares.push_back(whole);
+        nlohmann::json line{{"level", selection.level}, {"seed", seed}, {"minutes", minutes}, {"share", whole},
+                            {"floors", floors}, {"neverEntered", missed},
                             {"framesNotPatrolling", chases},
                             {"gameSeconds", static_cast<float>(stepped) * kDt}, {"metresWalked", std::round(walked)}};
         std::cout << line.dump() << "\n";
@@ -142,6 +153,7 @@ int main(int argc, char** argv) {
         summary["floor" + std::to_string(floor)] = {{"meanShare", sum / v.size()}, {"leastShare", least}};
     }
     summary["leastShareAnyFloor"] = lowest;
+    if (!wholeShares.empty()) summary["leastShareWholeLevel"] = *std::min_element(wholeShares.begin(), wholeShares.end());
     summary["goal"] = 2.0 / 3.0;
     std::cout << summary.dump() << "\n";
     return failed ? 1 : 0;

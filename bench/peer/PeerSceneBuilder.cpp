@@ -62,7 +62,7 @@ PeerBuildResult PeerSceneBuilder::BuildNavMesh(Scene& scene) const {
 
 void PeerSceneBuilder::AddPlayer(Scene& scene) const {
     auto& o = scene.CreateObject("Player");
-    o.tag = "Player";
+    o.SetTag("Player");
     o.layer = Layers::LocalPlayer;
     // The transform is at the feet; the capsule stands on them.
     o.transform.localPosition = data_.playerLoop.front();

@@ -45,10 +45,6 @@ bool ContentCache::Ready() const {
     return !ec && fs::is_directory(root_, ec);
 }
 
-fs::path ContentCache::PartialFile(const std::string& name, int version) const {
-    return root_ / ".downloads" / (name + "-" + VersionFolder(version) + ".part");
-}
-
 std::optional<CachedBundle> ContentCache::Open(const std::string& name, int version,
                                                const BundlePublicKey& key) const {
     if (!IsSafeBundleName(name)) return std::nullopt;

@@ -33,8 +33,6 @@ public:
     // Unpacks a verified bundle as `name` at its version and drops the other versions.
     std::optional<CachedBundle> Install(const std::string& name, const VerifiedBundle& bundle,
                                         std::string& error) const;
-    // Where a download of `name` in progress is written.
-    std::filesystem::path PartialFile(const std::string& name, int version) const;
 
 private:
     std::filesystem::path root_;

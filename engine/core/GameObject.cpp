@@ -21,6 +21,11 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint8_t perFrame, uint32_t
     if (!scene_->building() && activeInHierarchy_ && !destroyed_) scene_->Activate(ref);
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    scene_->Retag(*this, std::move(tag));
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -21,11 +21,15 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     std::string name;
-    std::string tag = "Untagged";
     int layer = 0;  // see Layers for the names
     Transform transform{*this};
 
     uint64_t id() const { return id_; }
+
+    // "Untagged" until set. Set through SetTag, so that the scene can answer FindWithTag
+    // from its index instead of a walk over every object.
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag);
     Scene& scene() const { return *scene_; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -85,7 +89,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    bool CompareTag(std::string_view t) const { return tag == t; }
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
 
 private:
     friend class Scene;
@@ -105,6 +109,7 @@ private:
 
     Scene* scene_;
     uint64_t id_;
+    std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;

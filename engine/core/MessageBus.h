@@ -28,7 +28,7 @@ public:
             pending_.emplace_back(kind, Entry{id, std::move(fn), true});
             dirty_ = true;
         } else {
-            lists_[kind].push_back(Entry{id, std::move(fn), true});
+            ListOf(kind).push_back(Entry{id, std::move(fn), true});
         }
         return id;
     }
@@ -38,41 +38,46 @@ public:
                 e.alive = false;
                 return true;
             }
-        for (auto& [kind, list] : lists_)
+        bool found = false;
+        ForEachList([&](std::vector<Entry>& list) {
             for (auto& e : list)
-                if (e.id == id && e.alive) {
+                if (!found && e.id == id && e.alive) {
                     e.alive = false;
-                    dirty_ = true;
-                    if (depth_ == 0) Compact();
-                    return true;
+                    found = true;
                 }
-        return false;
+        });
+        if (!found) return false;
+        dirty_ = true;
+        if (depth_ == 0) Compact();
+        return true;
     }
     template <class... A>
     void Post(int kind, A&&... args) {
-        auto it = lists_.find(kind);
-        if (it == lists_.end()) return;
+        std::vector<Entry>* found = FindList(kind);
+        if (!found || found->empty()) return;
         ++depth_;
-        auto& list = it->second;
-        // Index from the back: later additions are not reached, removals only mark.
-        for (size_t i = list.size(); i-- > 0;) {
-            if (i >= list.size()) continue;
-            if (list[i].alive) list[i].fn(args...);
-        }
+        // Lists only grow or shrink outside posts (additions are parked, removals only
+        // mark), so the list and its size hold for the whole loop. From the back: the one
+        // registered last is called first.
+        Entry* entries = found->data();
+        for (size_t i = found->size(); i-- > 0;)
+            if (entries[i].alive) entries[i].fn(args...);
         --depth_;
         if (depth_ == 0 && dirty_) Compact();
     }
     void Clear() {
         for (auto& [kind, e] : pending_) e.alive = false;
-        for (auto& [kind, list] : lists_)
+        ForEachList([](std::vector<Entry>& list) {
             for (auto& e : list) e.alive = false;
+        });
         dirty_ = true;
         if (depth_ == 0) Compact();
     }
     size_t Count() const {
         size_t n = 0;
-        for (auto& [kind, list] : lists_)
+        const_cast<Channel*>(this)->ForEachList([&n](std::vector<Entry>& list) {
             for (auto& e : list) n += e.alive ? 1 : 0;
+        });
         for (auto& [kind, e] : pending_) n += e.alive ? 1 : 0;
         return n;
     }
@@ -83,15 +88,35 @@ private:
         std::function<void(Args...)> fn;
         bool alive;
     };
+    // Message kinds are small enumeration values: their lists sit in a table indexed by
+    // the kind, so a post is one index; any other number goes to a map.
+    static constexpr int kTableSize = 512;
+    std::vector<Entry>* FindList(int kind) {
+        if (kind >= 0 && kind < kTableSize) return static_cast<size_t>(kind) < table_.size() ? &table_[static_cast<size_t>(kind)] : nullptr;
+        auto it = others_.find(kind);
+        return it == others_.end() ? nullptr : &it->second;
+    }
+    std::vector<Entry>& ListOf(int kind) {
+        if (kind >= 0 && kind < kTableSize) {
+            if (static_cast<size_t>(kind) >= table_.size()) table_.resize(static_cast<size_t>(kind) + 1);
+            return table_[static_cast<size_t>(kind)];
+        }
+        return others_[kind];
+    }
+    template <class F>
+    void ForEachList(F&& f) {
+        for (auto& list : table_) f(list);
+        for (auto& [kind, list] : others_) f(list);
+    }
     void Compact() {
         dirty_ = false;
-        for (auto& [kind, list] : lists_)
-            std::erase_if(list, [](const Entry& e) { return !e.alive; });
+        ForEachList([](std::vector<Entry>& list) { std::erase_if(list, [](const Entry& e) { return !e.alive; }); });
         for (auto& [kind, e] : pending_)
-            if (e.alive) lists_[kind].push_back(std::move(e));
+            if (e.alive) ListOf(kind).push_back(std::move(e));
         pending_.clear();
     }
-    std::unordered_map<int, std::vector<Entry>> lists_;
+    std::vector<std::vector<Entry>> table_;
+    std::unordered_map<int, std::vector<Entry>> others_;
     std::vector<std::pair<int, Entry>> pending_;
     int depth_ = 0;
     bool dirty_ = false;

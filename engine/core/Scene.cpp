@@ -44,16 +44,56 @@ GameObject* Scene::FindIncludingInactive(std::string_view name) const {
     return nullptr;
 }
 
+namespace {
+constexpr std::string_view kUntagged = "Untagged";
+bool ById(const GameObject* a, const GameObject* b) { return a->id() < b->id(); }
+}  // namespace
+
+void Scene::Unindex(GameObject& o) {
+    if (o.tag_ == kUntagged) return;
+    if (auto it = byTag_.find(o.tag_); it != byTag_.end()) {
+        auto& list = it->second;
+        auto at = std::lower_bound(list.begin(), list.end(), &o, ById);
+        if (at != list.end() && *at == &o) list.erase(at);
+    }
+}
+
+void Scene::Retag(GameObject& o, std::string tag) {
+    Unindex(o);
+    o.tag_ = std::move(tag);
+    // An object already taken out of the scene stays out of the index.
+    if (o.tag_ == kUntagged || !byId_.count(o.id_)) return;
+    auto& list = byTag_[o.tag_];
+    list.insert(std::upper_bound(list.begin(), list.end(), &o, ById), &o);
+}
+
+const std::vector<GameObject*>* Scene::Tagged(std::string_view tag) const {
+    auto it = byTag_.find(tag);
+    return it == byTag_.end() ? nullptr : &it->second;
+}
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+    if (tag == kUntagged) {
+        for (auto& o : objects_)
+            if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+        return nullptr;
+    }
+    if (auto* list = Tagged(tag))
+        for (GameObject* o : *list)
+            if (!o->destroyed_ && o->activeInHierarchy_) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
+    if (tag == kUntagged) {
+        for (auto& o : objects_)
+            if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+        return out;
+    }
+    if (auto* list = Tagged(tag))
+        for (GameObject* o : *list)
+            if (!o->destroyed_ && o->activeInHierarchy_) out.push_back(o);
     return out;
 }
 
@@ -238,6 +278,7 @@ void Scene::DestroyObjectNow(GameObject& o) {
         if (!o.components_[i]->destroyed_) DestroyComponentNow(*o.components_[i]);
     o.transform.DetachFromParent();
     o.destroyed_ = true;
+    Unindex(o);
     byId_.erase(o.id_);
     listsDirty_ = true;
 }

@@ -50,6 +50,7 @@ public:
     // First active object with the name (like the engine's Find).
     GameObject* Find(std::string_view name) const;
     GameObject* FindIncludingInactive(std::string_view name) const;
+    // Active objects with the tag, in creation order; answered from a per-tag index.
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -133,6 +134,10 @@ private:
     friend class Component;
 
     void Register(Component& c);
+    void Retag(GameObject& o, std::string tag);
+    void Unindex(GameObject& o);
+    // The indexed objects with this tag (in creation order), or null; "Untagged" is not indexed.
+    const std::vector<GameObject*>* Tagged(std::string_view tag) const;
     void Activate(Component& c);      // Awake if needed, then OnEnable
     void Deactivate(Component& c);    // OnDisable and task stop
     void DestroyComponentNow(Component& c);
@@ -172,6 +177,11 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<uint64_t, GameObject*> byId_;
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
     std::vector<Component*> updateList_, lateList_, fixedList_, pendingStart_, startBatch_;
     std::vector<uint64_t> destroyQueue_;
     std::vector<uint64_t> componentDestroyQueue_;

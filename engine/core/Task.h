@@ -11,6 +11,7 @@
 // destroys the tasks it awaits with it. Every task started from a component is tagged
 // with it and dies with it (destroy, deactivation, StopCoroutine).
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -36,6 +37,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Task frames come from a pool of reused blocks: a monster's machine starts a few
+        // tasks a second, and a steady frame should not touch the heap.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -249,7 +249,7 @@ private:
         if (!o.parent.empty())
             if (auto it = byName_.find(o.parent); it != byName_.end()) parent = &it->second->transform;
         GameObject& g = scene_.CreateObject(o.name, parent);
-        g.tag = o.tag;
+        g.SetTag(o.tag);
         g.layer = o.layer;
         g.transform.localPosition = o.position;
         g.transform.localRotation = yawRotation(o.yaw);

@@ -8,6 +8,24 @@
 
 namespace ocels {
 
+namespace {
+
+// Every comma-separated entry of `text` as `read` reads it, or nothing when one does not read.
+template <class T, class Read>
+std::optional<std::vector<T>> Entries(std::string_view text, Read read) {
+    std::vector<T> out;
+    while (true) {
+        size_t comma = text.find(',');
+        auto n = read(text.substr(0, comma));
+        if (!n) return std::nullopt;
+        out.push_back(*n);
+        if (comma == std::string_view::npos) return out;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+}  // namespace
+
 void LevelProperty::Warn(const LevelObject& o, const std::string& message) {
     Log::Warn(o.source.file + ":" + std::to_string(o.source.line) + ": " + message);
 }
@@ -60,37 +78,17 @@ std::vector<std::string> LevelProperty::List(const LevelObject& o, const std::st
 std::optional<std::vector<int>> LevelProperty::Integers(const LevelObject& o, const std::string& key) {
     const std::string v = o.Property(key);
     if (v.empty()) return std::nullopt;
-    std::vector<int> out;
-    std::string_view rest = v;
-    while (true) {
-        size_t comma = rest.find(',');
-        auto n = LevelLine::ToInteger(rest.substr(0, comma));
-        if (!n) {
-            Complain(o, key, "a list of whole numbers like 3,17,40");
-            return std::nullopt;
-        }
-        out.push_back(*n);
-        if (comma == std::string_view::npos) return out;
-        rest.remove_prefix(comma + 1);
-    }
+    auto out = Entries<int>(v, LevelLine::ToInteger);
+    if (!out) Complain(o, key, "a list of whole numbers like 3,17,40");
+    return out;
 }
 
 std::optional<std::vector<float>> LevelProperty::Numbers(const LevelObject& o, const std::string& key, size_t count,
                                                          const char* expected) {
     const std::string v = o.Property(key);
     if (v.empty()) return std::nullopt;
-    std::vector<float> out;
-    std::string_view rest = v;
-    while (true) {
-        size_t comma = rest.find(',');
-        auto n = LevelLine::ToNumber(rest.substr(0, comma));
-        if (!n) break;
-        out.push_back(*n);
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
-    }
-    // A bad entry stops the reading short, so the count tells it too.
-    if (out.size() != count) {
+    auto out = Entries<float>(v, LevelLine::ToNumber);
+    if (!out || out->size() != count) {
         Complain(o, key, expected);
         return std::nullopt;
     }

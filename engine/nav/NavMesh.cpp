@@ -77,10 +77,16 @@ void NavMesh::Impl::PathBetween(dtPolyRef startRef, const glm::vec3& start, dtPo
         float c[3];
         if (dtStatusSucceed(query->closestPointOnPoly(polys[npolys - 1], &end.x, c, nullptr))) goal = {c[0], c[1], c[2]};
     }
+    StraightPath(start, goal, polys, npolys, complete, out);
+}
+
+void NavMesh::Impl::StraightPath(const glm::vec3& start, const glm::vec3& goal, const dtPolyRef* polys, int npolys,
+                                 bool complete, NavMeshPath& out) const {
+    out.Clear();
     float straight[kMaxPathPolys * 3];
     int nstraight = 0;
-    st = query->findStraightPath(&start.x, &goal.x, polys, npolys, straight, nullptr, nullptr, &nstraight,
-                                 kMaxPathPolys);
+    dtStatus st = query->findStraightPath(&start.x, &goal.x, polys, npolys, straight, nullptr, nullptr, &nstraight,
+                                          kMaxPathPolys);
     if (dtStatusFailed(st) || nstraight == 0) return;
     out.corners.reserve(static_cast<size_t>(nstraight));
     for (int i = 0; i < nstraight; ++i) out.corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
@@ -287,6 +293,47 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
     if (!ra || !rb) return false;
     impl_->PathBetween(ra, a, rb, b, path);
     return path.status != NavMeshPathStatus::PathInvalid;
+}
+
+bool NavMesh::CalculatePaths(const glm::vec3& from, const std::vector<glm::vec3>& targets,
+                             std::vector<NavMeshPath>& paths) const {
+    paths.resize(targets.size());
+    for (NavMeshPath& p : paths) p.Clear();
+    glm::vec3 start;
+    const dtPolyRef startRef = impl_->Nearest(from, queryExtents, start);
+    if (!startRef) return false;
+    // One Dijkstra search from the start over the whole mesh (a circle wider than any
+    // level), then each target's corridor read back from its tree. Detour costs its
+    // search from edge midpoints as findPath does, so the corridors are the same.
+    auto& refs = impl_->searchRefs;
+    refs.resize(kMaxNodes);
+    impl_->searchParents.resize(kMaxNodes);
+    impl_->searchCosts.resize(kMaxNodes);
+    int found = 0;
+    impl_->query->findPolysAroundCircle(startRef, &start.x, 1e6f, &impl_->filter, refs.data(), impl_->searchParents.data(),
+                                        impl_->searchCosts.data(), &found, kMaxNodes);
+    std::vector<size_t> missed;
+    dtPolyRef polys[kMaxPathPolys];
+    for (size_t i = 0; i < targets.size(); ++i) {
+        glm::vec3 end;
+        const dtPolyRef endRef = impl_->Nearest(targets[i], queryExtents, end);
+        if (!endRef) continue;
+        int npolys = 0;
+        if (dtStatusFailed(impl_->query->getPathFromDijkstraSearch(endRef, polys, &npolys, kMaxPathPolys)) || npolys == 0 ||
+            polys[0] != startRef) {
+            missed.push_back(i);
+            continue;
+        }
+        impl_->StraightPath(start, end, polys, npolys, true, paths[i]);
+    }
+    // Beyond the search (another island, or more polygons than its nodes): the single
+    // query gives the partial path. It reuses the search's nodes, so these come last.
+    for (size_t i : missed) {
+        glm::vec3 end;
+        if (const dtPolyRef endRef = impl_->Nearest(targets[i], queryExtents, end))
+            impl_->PathBetween(startRef, start, endRef, end, paths[i]);
+    }
+    return true;
 }
 
 bool NavMesh::SamplePosition(const glm::vec3& point, float maxDistance, NavMeshHit& hit) const {

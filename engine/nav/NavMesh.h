@@ -37,6 +37,11 @@ public:
     // A path over the mesh from the points nearest `from` and `to` (within
     // queryExtents). Partial when `to` cannot be reached; invalid when either point is off the mesh.
     bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
+    // The paths from `from` to each of `targets`, as CalculatePath gives them, out of one
+    // search over the mesh instead of one per target: to a few dozen places it costs about
+    // what two single paths do. paths[i] goes to targets[i]; `paths` is resized and its
+    // corner buffers reused. False (every path invalid) when `from` is off the mesh.
+    bool CalculatePaths(const glm::vec3& from, const std::vector<glm::vec3>& targets, std::vector<NavMeshPath>& paths) const;
     // The mesh point nearest `point` within `maxDistance`; false when there is none.
     bool SamplePosition(const glm::vec3& point, float maxDistance, NavMeshHit& hit) const;
     // Walks the mesh surface from `from` straight towards `to`; true when an edge of the

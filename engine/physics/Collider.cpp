@@ -17,6 +17,13 @@ void Collider::SetTrigger(bool trigger) {
     if (body_) scene().System<PhysicsWorld>().Rebuild(*this);
 }
 
+void Collider::SetStatic(bool isStatic) {
+    if (isStatic_ == isStatic) return;
+    isStatic_ = isStatic;
+    if (body_)
+        if (auto* w = scene().FindSystem<PhysicsWorld>()) w->PollingChanged();
+}
+
 void Collider::SetCenter(const glm::vec3& center) {
     center_ = center;
     ShapeChanged();

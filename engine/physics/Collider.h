@@ -52,7 +52,7 @@ public:
     // is most of a frame's physics cost in a level of hundreds of boxes. Moving it by hand
     // afterwards needs PhysicsWorld::SyncCollider.
     bool isStatic() const { return isStatic_; }
-    void SetStatic(bool isStatic) { isStatic_ = isStatic; }
+    void SetStatic(bool isStatic);
 
     // The Rigidbody on this object or a parent, if any.
     Rigidbody* attachedRigidbody() const;

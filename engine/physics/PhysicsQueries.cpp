@@ -286,17 +286,17 @@ void PhysicsWorld::CollidersInBounds(const glm::vec3& min, const glm::vec3& max,
                                      QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
     impl_->EnsureSynced();
     out.clear();
-    struct Collect : btBroadphaseAabbCallback {
-        Collect(QueryFilter f, std::vector<Collider*>& o) : filter(f), out(o) {}
-        bool process(const btBroadphaseProxy* proxy) override {
-            if (filter.Accept(proxy))
-                out.push_back(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject))->owner);
-            return true;
-        }
-        QueryFilter filter;
-        std::vector<Collider*>& out;
-    } collect(filterFor(layerMask, triggers), out);
-    impl_->broadphase.aabbTest(ToBt(min), ToBt(max), collect);
+    // The level's tree and the short list of moving bodies, as for rays: Bullet's own
+    // broadphase query walks two trees of every body and costs several times more.
+    QueryFilter filter = filterFor(layerMask, triggers);
+    const btVector3 mn = ToBt(min), mx = ToBt(max);
+    impl_->staticTree.Overlap(mn, mx, [&](const ColliderBody* b) {
+        if (b->mode == BodyMode::Static && filter.Accept(*b)) out.push_back(b->owner);
+    });
+    for (const ColliderBody* b : impl_->moving) {
+        const btBroadphaseProxy* p = b->body->getBroadphaseHandle();
+        if (p && StaticBvh::Touches(p->m_aabbMin, p->m_aabbMax, mn, mx) && filter.Accept(*b)) out.push_back(b->owner);
+    }
 }
 
 bool PhysicsWorld::CheckSphere(const glm::vec3& center, float radius, LayerMask layerMask,

@@ -9,6 +9,7 @@
 #include "engine/physics/detail/PhysicsWorldImpl.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ocels {
 
@@ -156,6 +157,7 @@ void PhysicsWorld::Add(Collider& c) {
     b.body->setUserPointer(&b);
     b.index = impl_->bodies.size();
     impl_->bodies.push_back(&b);
+    impl_->polledDirty = true;
     impl_->byId[b.id] = &b;
     c.body_ = std::move(owned);
     impl_->Insert(b);
@@ -173,6 +175,7 @@ void PhysicsWorld::Remove(Collider& c) {
     impl_->bodies[i] = impl_->bodies.back();
     impl_->bodies[i]->index = i;
     impl_->bodies.pop_back();
+    impl_->polledDirty = true;
     impl_->byId.erase(b.id);
     Rigidbody* rb = b.rigidbody;
     if (rb) rb->shape_ = nullptr;
@@ -192,6 +195,8 @@ void PhysicsWorld::Rebuild(Collider& c) {
     if (wasTrigger != b.trigger && !impl_->unloading) impl_->EndContacts(b);
     if (b.rigidbody) RefreshBody(*b.rigidbody);
 }
+
+void PhysicsWorld::PollingChanged() { impl_->polledDirty = true; }
 
 void PhysicsWorld::RefreshBody(Rigidbody& rb) {
     auto& list = impl_->rigidbodies;
@@ -238,14 +243,23 @@ void PhysicsWorld::Impl::Snapshot(ColliderBody& b) {
     b.chainLength = n;
 }
 
+namespace {
+// Bitwise equality: a pose that was only copied compares equal, which is all that is asked
+// (a -0 for a 0 counts as a change, a harmless extra sync), and it costs a few loads.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 bool PhysicsWorld::Impl::PoseChanged(const ColliderBody& b) {
     const Transform& t = b.owner->transform();
     if (b.chainLength == 0) return t.localToWorld() != b.cachedMatrix;
     const Transform* x = &t;
     for (int i = 0; i < b.chainLength; ++i, x = x->parent()) {
         const ColliderBody::PoseLink& l = b.chain[i];
-        if (x != l.transform || x->localPosition != l.position || x->localRotation != l.rotation ||
-            x->localScale != l.scale)
+        if (x != l.transform || !Same(x->localPosition, l.position) || !Same(x->localRotation, l.rotation) ||
+            !Same(x->localScale, l.scale))
             return true;
     }
     return x != nullptr;  // put under a new parent
@@ -294,9 +308,16 @@ void PhysicsWorld::Impl::SyncBody(ColliderBody& b, float stepDt) {
 }
 
 void PhysicsWorld::Impl::SyncAll(float stepDt) {
+    // Only the bodies that are not marked static, listed again after a change: the level's
+    // walls are most of the bodies, and walking past them was most of the sync.
+    if (polledDirty) {
+        polledDirty = false;
+        polled.clear();
+        for (auto* b : bodies)
+            if (!b->owner->isStatic_) polled.push_back(b);
+    }
     // Index loop: a rebuilt body stays at its index.
-    for (size_t i = 0; i < bodies.size(); ++i)
-        if (!bodies[i]->owner->isStatic_) SyncBody(*bodies[i], stepDt);
+    for (size_t i = 0; i < polled.size(); ++i) SyncBody(*polled[i], stepDt);
 }
 
 void PhysicsWorld::Impl::EnsureSynced() {
@@ -334,6 +355,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
+    if (dynamicBodies == 0) return;
     for (auto* b : bodies) {
         if (b->mode != BodyMode::Dynamic || !b->body->isActive()) continue;
         const btTransform& tr = b->body->getWorldTransform();
@@ -359,8 +381,10 @@ void PhysicsWorld::FixedStep(Scene&, float dt) {
     // With nothing simulated and no trigger the step would find nothing (the pair filter
     // lets no other pair through), so there is none.
     if (w.dynamicBodies == 0 && w.triggerBodies == 0 && w.contacts.empty()) return;
-    // One step of exactly dt: the engine already runs a fixed-step loop.
-    w.world.stepSimulation(dt, 0);
+    // One step of exactly dt: the engine already runs a fixed-step loop. With nothing
+    // simulated, only the contacts are looked for (triggers).
+    if (w.dynamicBodies == 0) w.world.DetectContacts(dt);
+    else w.world.stepSimulation(dt, 0);
     w.WriteBack();
     w.UpdateTriggers();
 }

@@ -88,6 +88,8 @@ public:
     void Remove(Collider& c);
     void Rebuild(Collider& c);
     void RefreshBody(Rigidbody& rb);
+    // A live collider was marked static or not: which poses are checked changes.
+    void PollingChanged();
     // Brings one collider's pose up to date with its transform now.
     void SyncCollider(Collider& c);
 

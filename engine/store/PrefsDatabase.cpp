@@ -467,8 +467,10 @@ PrefsDatabase::Impl::Opened PrefsDatabase::Impl::Open(std::string& why) {
     };
     if (rc != SQLITE_OK) return fail(rc, "cannot open");
     sqlite3_extended_result_codes(db, 1);
-    // Another process (a second copy of the game) may hold the write lock for a moment.
-    sqlite3_busy_timeout(db, 2000);
+    // Another process (a second copy of the game, a tool) may hold the write lock for a
+    // moment; on a machine under heavy load that moment can stretch past two seconds, and
+    // giving up then would drop the write.
+    sqlite3_busy_timeout(db, 10000);
     std::string answer;
     if (!memory) {
         if ((rc = QueryText(db, "PRAGMA journal_mode=WAL", answer)) != SQLITE_OK) return fail(rc, "cannot read");

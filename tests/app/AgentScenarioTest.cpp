@@ -62,7 +62,7 @@ TEST(AgentScenario, CharlieGoesIntoOnePortalFadingAndComesOutOfAnother) {
 
 TEST(AgentScenario, TheDogEatsThrownMeatAboutFiveSecondsThenHuntsAgain) {
     auto dumps = RunScenario("mansion_dog.txt", 2);
-    ASSERT_GE(dumps.size(), 3u);
+    ASSERT_GE(dumps.size(), 4u);
     const json& eating = dumps[0];
     EXPECT_EQ(Named(eating["monsters"], "Enemy_Dog")["state"], "Eating");
     EXPECT_EQ(eating["agents"]["meatStock"], 0);
@@ -74,7 +74,12 @@ TEST(AgentScenario, TheDogEatsThrownMeatAboutFiveSecondsThenHuntsAgain) {
         if (m["name"] == "ThrownMeat") thrownTaken = !m["canBeCollected"].get<bool>();
     EXPECT_TRUE(thrownTaken);
     EXPECT_FALSE(Named(eating["agents"]["meat"], "Meat_hall")["active"].get<bool>());
-    EXPECT_EQ(Named(dumps[1]["monsters"], "Enemy_Dog")["state"], "Chasing");
+    // About five seconds at the meal, by the piece it was thrown, then after the player again.
+    const json& fed = dumps[1];
+    EXPECT_NEAR(fed["time"].get<float>() - eating["time"].get<float>(), 5.25f, 0.1f);
+    EXPECT_LT(Across(Named(fed["monsters"], "Enemy_Dog")["position"], Named(fed["agents"]["meat"], "ThrownMeat")["position"]),
+              2.0f);
+    EXPECT_EQ(Named(dumps[2]["monsters"], "Enemy_Dog")["state"], "Chasing");
 }
 
 TEST(AgentScenario, APumpkinFleesToAnotherFloorAndItsCatchDoublesThePay) {

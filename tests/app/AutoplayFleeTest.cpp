@@ -1,6 +1,6 @@
 // The bot chased in the Mansion: it runs for a room behind a door that stops the monster
-// (the drawing room's door to the music room, here), stays there while the monster is
-// about, and lives; it sprints as it runs.
+// (the drawing room's door to the music room, here), stays there while the monster searches
+// the room outside, and lives; it sprints as it runs.
 #include "engine/nav/NavMeshAgent.h"
 #include "game/SprintManager.h"
 #include "player/PlayerManager.h"
@@ -40,12 +40,16 @@ TEST_F(AutoplayFleeTest, ChasedItHidesBehindARefugesDoorAndLives) {
     Subscription onDeath(MessageBus::AddListener(Messages::DEATH, [&] { died = true; }));
     Subscription onChase(MessageBus::AddListener<bool>(Messages::CHASE, [&](bool on) { chased = chased || on; }));
     ASSERT_NE(Chase(), nullptr);
-    Play(20.0f);
+    // The monster searches the drawing room meanwhile: the bot waits behind the shut door.
+    Play(10.0f);
     EXPECT_TRUE(chased);
-    EXPECT_FALSE(died);
+    EXPECT_EQ(bot.activity(), "hide");
     const glm::vec3 at = PlayerManager::Instance().Player()->transform.position();
     EXPECT_GT(at.x, 34.2f) << "in the music room";
     EXPECT_LT(at.z, 6.0f) << "in the music room";
+    // The monster gone, it comes out again, and lives.
+    Play(10.0f);
+    EXPECT_FALSE(died);
 }
 
 }  // namespace

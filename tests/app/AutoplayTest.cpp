@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "menus/PostGameAd.h"
 #include "rules/GlobalState.h"
+#include "tests/app/FreshRunTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,8 @@
 namespace ocels {
 namespace {
 
-class AutoplayRun : public ::testing::Test {
+class AutoplayRun : public test::FreshRunTest<> {
 protected:
-    void SetUp() override {
-        Log::SetConsoleLevel(Log::Level::Error);
-        GlobalState::ResetForTests();
-        PostGameAd::ResetFlagsForTests();
-    }
-    void TearDown() override { GlobalState::ResetForTests(); }
 
     // Runs the game with these flags in a fresh data folder; the report and the final dump.
     int Run(std::vector<std::string> args) {

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "menus/PostGameAd.h"
 #include "rules/GlobalState.h"
+#include "tests/app/FreshRunTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,8 @@
 namespace ocels {
 namespace {
 
-class LevelLightTest : public ::testing::Test {
+class LevelLightTest : public test::FreshRunTest<> {
 protected:
-    void SetUp() override {
-        Log::SetConsoleLevel(Log::Level::Error);
-        GlobalState::ResetForTests();
-        PostGameAd::ResetFlagsForTests();
-    }
-    void TearDown() override { GlobalState::ResetForTests(); }
 
     Scene& Start(Mode mode) {
         auto run = [this](int n) { engine.RunFrames(n); };

@@ -1,7 +1,7 @@
 // Built is not done: every kind a level file can name must stand in a level a player can
 // reach, and every component the game folders define must be in a scene a real game
 // builds (the menu's road, the results and game-over screens, the Mansion with each
-// selection). A new component that nothing places fails here until a scene places it, or
+// selection, a hospital). A new component that nothing places fails here until a scene places it, or
 // until it joins the exceptions below with the reason it is not placed.
 #include "app/runner/GameBoot.h"
 #include "app/runner/GameStart.h"
@@ -16,6 +16,7 @@
 #include "rules/EnumNames.h"
 #include "rules/Enumerations.h"
 #include "rules/GlobalState.h"
+#include "tests/app/FreshRunTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,6 @@ const std::map<std::string, std::string> kUnplacedKinds = {
 const std::map<std::string, std::string> kUnplacedComponents = {
     {"spawner", "a test aid: a grid of monsters for test scenes"},
     {"Lift", "see the level kind"},
-    {"Negatoscope", "the games here start on the Mansion; the X-ray viewers stand in the Prison and the hospitals"},
     {"QAParking_Door", "see the level kind"},
     {"DoorDouble", "see the level kind"},
     {"DestroyRenderTexture", "no scene keeps a render texture of its own yet (the pixel camera releases its own)"},
@@ -82,14 +82,8 @@ std::set<std::string> GameComponents() {
     return names;
 }
 
-class PlacementTest : public ::testing::Test {
+class PlacementTest : public test::FreshRunTest<> {
 protected:
-    void SetUp() override {
-        Log::SetConsoleLevel(Log::Level::Error);
-        GlobalState::ResetForTests();
-        PostGameAd::ResetFlagsForTests();
-    }
-    void TearDown() override { GlobalState::ResetForTests(); }
 
     void Collect(const Scene& scene) {
         for (const auto& o : scene.objects())
@@ -137,13 +131,16 @@ TEST_F(PlacementTest, EveryComponentIsInASceneARealGameBuilds) {
     struct Game {
         const char* monster;
         Mode mode;
+        Level level = Level::Mansion;
     };
     for (Game g : {Game{"Rizuzi", Mode::STANDARD}, Game{"Rizuzi", Mode::PIXEL}, Game{"Witch", Mode::ENDLESS},
-                   Game{"lady", Mode::HALLOWEEN}, Game{"Double", Mode::STANDARD}}) {
+                   Game{"lady", Mode::HALLOWEEN}, Game{"Double", Mode::STANDARD},
+                   Game{"Rizuzi", Mode::STANDARD, Level::Hospital}}) {
         SCOPED_TRACE(g.monster);
         auto choose = [&] {
             GlobalState::enemy = *ParseEnum<Enemy>(g.monster);
             GlobalState::mode = g.mode;
+            GlobalState::level = g.level;
         };
         auto run = [&](int n) { Frames(n); };
         const auto error = StartGame(engine, choose, run);

@@ -27,7 +27,7 @@ protected:
         GlobalState::ResetForTests();
         ScenarioRunner::RegisterCoreSteps();
         Engine::RegisterScene("RunnerTest", [](Scene& s) {
-            s.CreateObject("Thing").tag = "Player";
+            s.CreateObject("Thing").SetTag("Player");
             PlayerPrefs::SetInt("RUNNER_TEST", 3);
         });
     }

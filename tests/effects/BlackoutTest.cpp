@@ -85,7 +85,7 @@ protected:
             strike.AddComponent<ThunderStrikes>();
             for (const char* name : {"Player", "Enemy_Rizuzi"}) {
                 GameObject& walker = s.CreateObject(name);
-                walker.tag = name == std::string("Player") ? "Player" : "Enemy";
+                walker.SetTag(name == std::string("Player") ? "Player" : "Enemy");
                 walker.transform.localPosition = {-6, 0, 0};
                 walker.AddComponent<SphereCollider>(0.3f);
             }

@@ -27,7 +27,7 @@ protected:
     // An enabled camera on a new object of the scene being built.
     static Camera& AddCamera(Scene& s, const std::string& name, const std::string& tag = "Untagged") {
         GameObject& o = s.CreateObject(name);
-        o.tag = tag;
+        o.SetTag(tag);
         return o.AddComponent<Camera>();
     }
 

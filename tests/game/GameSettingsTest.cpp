@@ -14,7 +14,7 @@ protected:
         LoadScene([&](Scene& s) {
             if (withPlayer) {
                 GameObject& player = s.CreateObject("Player");
-                player.tag = "Player";
+                player.SetTag("Player");
                 input = &player.AddComponent<FirstPersonInput>();
             }
             s.CreateObject("GameSettings").AddComponent<GameSettings>();

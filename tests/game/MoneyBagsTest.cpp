@@ -56,7 +56,7 @@ TEST_F(MoneyBagsTest, EachSceneKeepsItsFloorCapsAndNeedsItsCount) {
             EXPECT_EQ(BagsPerFloor(), c.perFloor) << c.scene;
         } else {
             for (auto& o : scene().objects()) {
-                if (o->tag == "MoneyBag") {
+                if (o->tag() == "MoneyBag") {
                     EXPECT_TRUE(o->activeSelf()) << "every placed bag stays: " << c.scene;
                 }
             }
@@ -162,7 +162,7 @@ TEST_F(MoneyBagsTest, APresetOfNoBagsInAnUnlistedSceneLetsTheFirstBagOpenTheWay)
         [](Scene& s) {
             s.CreateObject("MoneyBagsManager").AddComponent<MoneyBagsManager>().bagsToCollect = 0;
             GameObject& bag = s.CreateObject("bag");
-            bag.tag = "MoneyBag";
+            bag.SetTag("MoneyBag");
             bag.AddComponent<MoneyBag>();
         },
         "Lighthouse");
@@ -209,7 +209,7 @@ TEST_F(MoneyBagsTest, FromThreeSecondsTheMonstersWalkAtTheDifficultysSpeed) {
         monster->AddComponent<MonsterSpeedLogic>();
         // A monster without an agent is skipped.
         GameObject& ghost = s.CreateObject("ghost");
-        ghost.tag = "Enemy";
+        ghost.SetTag("Enemy");
         s.System<SpeedProbe>();
     });
     auto& probe = scene().System<SpeedProbe>();

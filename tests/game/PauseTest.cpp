@@ -100,7 +100,7 @@ TEST_F(PauseTest, TheCountdownShowsTheSecondsLeftAndRestartsForANewPotion) {
 TEST_F(PauseTest, InTheThirdPersonViewItsHudGoesBehindTheWindowsAndTheReviveWindowPauses) {
     LoadMansionAs("Mansion", [](Scene& s) {
         GameObject& hud = s.CreateObject("ThirdPersonHud");
-        hud.tag = "ui";
+        hud.SetTag("ui");
         hud.AddComponent<Canvas>();
         s.CreateObject("DeadPoint").AddComponent<DeadPoint>().thirdperson = true;
     });

@@ -107,7 +107,7 @@ TEST_F(MansionTest, HoldsWhatTheGameLooksFor) {
         GameObject* monster = s().FindIncludingInactive(name);
         ASSERT_NE(monster, nullptr) << name;
         EXPECT_FALSE(monster->activeSelf()) << name;
-        EXPECT_EQ(monster->tag, "Enemy");
+        EXPECT_EQ(monster->tag(), "Enemy");
     }
     // Asleep, so nothing tagged "Enemy" is active before the selection wakes one.
     EXPECT_TRUE(Tagged("Enemy").empty());

@@ -22,12 +22,12 @@ protected:
         LoadScene([](Scene& s) {
             auto body = [&s](const char* name) {
                 GameObject& g = s.CreateObject(name);
-                g.tag = "player";
+                g.SetTag("player");
                 g.SetActive(false);
                 return &g;
             };
             GameObject& player = s.CreateObject("Player");
-            player.tag = "Player";
+            player.SetTag("Player");
             auto& roster = s.CreateObject("MonsterRoster").AddComponent<EnemyManager>();
             roster.boy = body("boy");
             roster.boy2 = body("boy2");

@@ -141,6 +141,31 @@ TEST_F(DoorTest, AClosedDoorHidesThePlayerFromTheMonster) {
     EXPECT_TRUE(Monster().RaycastPlayer());
 }
 
+TEST_F(DoorTest, AShutDoorHidesThePlayerAcrossTheWholeOpening) {
+    // Lines of sight through the doorway at a slant: through its middle and 5 cm inside
+    // either side of the frame, where a solid short of the frame leaves a slit a monster
+    // sees through while a player sees a shut door.
+    LoadRooms();
+    Wake({14.0f, 0.0f, 1.0f});
+    Frames(1);
+    // The door's own trigger spans the opening.
+    const Bounds opening = Middle().gameObject().GetComponent<BoxCollider>()->bounds();
+    for (const float across : {4.0f, opening.min.z + 0.05f, opening.max.z - 0.05f}) {
+        SCOPED_TRACE(across);
+        PlacePlayer({7.0f, 0.0f, across - 0.3f});  // 3 m west of the wall, out of the trigger
+        Frames(2);
+        ASSERT_FALSE(Middle().isOpen);
+        const glm::vec3 heart = Monster().PlayerHeart()->position();
+        const glm::vec3 eye(13.0f, heart.y, across + 0.3f);
+        EXPECT_FALSE(Monster().RaycastPlayer(eye));
+        Middle().OpenDoor();
+        Frames(1);
+        EXPECT_TRUE(Monster().RaycastPlayer(eye)) << "the line runs through the doorway";
+        Middle().CloseDoor();
+        Frames(1);
+    }
+}
+
 TEST_F(DoorTest, AMonsterWalkingIntoADoorStopsThere) {
     LoadRooms();
     PlacePlayer({2.0f, 0.0f, 7.0f});  // in the west room's corner, out of the monster's sight

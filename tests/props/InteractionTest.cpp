@@ -82,7 +82,7 @@ TEST_F(InteractionTest, ABlockerInFrontHidesThePropAndOneElsewhereDoesNot) {
     Load([](Scene& s) {
         Prop(s, "Prop", 1.0f);
         GameObject& blocker = test::AddBox(s, "Blocker", {0, 1.6f, 0.6f}, {1, 1, 0.05f}, Layers::Interactable);
-        blocker.tag = "InteractableBlocker";
+        blocker.SetTag("InteractableBlocker");
     });
     Seconds(0.3f);
     Tap();
@@ -137,7 +137,7 @@ TEST_F(InteractionTest, WithSeveralFingersTheFirstThatHitsAPropDecides) {
         Prop(s, "Left", 1.2f, -0.6f);
         Prop(s, "Right", 1.2f, 0.6f);
         GameObject& blocker = test::AddBox(s, "Blocker", {0, 1.6f, 0.8f}, {0.3f, 0.3f, 0.05f}, Layers::Interactable);
-        blocker.tag = "InteractableBlocker";
+        blocker.SetTag("InteractableBlocker");
     });
     Seconds(0.3f);
     glm::vec2 blocked{0.5f, 0.5f}, nothing{0.5f, 0.05f};

@@ -57,14 +57,14 @@ protected:
         LoadScene([=](Scene& s) {
             for (int i = 0; i < bottles; ++i) {
                 GameObject& b = s.CreateObject("Potion_" + std::to_string(i));
-                b.tag = Potion::kTag;
+                b.SetTag(Potion::kTag);
                 b.AddComponent<MeshRenderer>(Look("plain"));
                 b.AddComponent<Potion>();
             }
             for (int i = 0; i < signs; ++i)
                 for (const char* tag : {"Potion0", "Potion1"}) {
                     GameObject& sign = s.CreateObject(std::string(tag) + "_" + std::to_string(i));
-                    sign.tag = tag;
+                    sign.SetTag(tag);
                     sign.AddComponent<MeshRenderer>(Look("paper"));
                 }
             GameObject& g = s.CreateObject("PotionEffectManager");

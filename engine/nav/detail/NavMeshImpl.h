@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 namespace ocels {
 
 struct NavMesh::Impl {
@@ -19,10 +21,16 @@ struct NavMesh::Impl {
     // A path between two points already on polygons.
     void PathBetween(dtPolyRef startRef, const glm::vec3& start, dtPolyRef endRef, const glm::vec3& end,
                      NavMeshPath& out) const;
+    // The straight path along a corridor of polygons from `start` to `goal`.
+    void StraightPath(const glm::vec3& start, const glm::vec3& goal, const dtPolyRef* polys, int npolys, bool complete,
+                      NavMeshPath& out) const;
 
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
+    // Scratch of the one-to-many search, kept between calls.
+    mutable std::vector<dtPolyRef> searchRefs, searchParents;
+    mutable std::vector<float> searchCosts;
 };
 
 }  // namespace ocels

@@ -24,6 +24,18 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// The dynamics world, with a step for when nothing is simulated: only the contacts
+// (for triggers) and the sleep of what stopped moving, without gravity, islands, the
+// solver or integration, which would find nothing to do.
+class StepWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void DetectContacts(btScalar dt) {
+        performDiscreteCollisionDetection();
+        updateActivationState(dt);
+    }
+};
+
 // A trigger contact held between steps.
 struct TriggerContact {
     Collider* a = nullptr;
@@ -42,7 +54,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    detail::StepWorld world{&dispatcher, &broadphase, &solver, &config};
     detail::PairFilter filter;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
@@ -58,6 +70,8 @@ struct PhysicsWorld::Impl {
     int dynamicBodies = 0, triggerBodies = 0;
     detail::StaticBvh staticTree;                 // level geometry, for first-hit rays
     std::vector<detail::ColliderBody*> moving;    // everything else, tested one by one
+    std::vector<detail::ColliderBody*> polled;    // bodies whose pose is checked each sync
+    bool polledDirty = false;
     bool unloading = false;
     int dispatching = 0;  // depth of trigger hooks running
     std::vector<detail::TriggerContact> deferredExits;

@@ -67,6 +67,31 @@ public:
         }
     }
 
+    // Visits the bodies whose bounds overlap the box from `mn` to `mx`.
+    template <class Visit>
+    void Overlap(const btVector3& mn, const btVector3& mx, Visit&& visit) const {
+        if (nodes_.empty()) return;
+        int stack[64];
+        int top = 0;
+        stack[top++] = 0;
+        while (top > 0) {
+            const Node& n = nodes_[stack[--top]];
+            if (!Touches(n.min, n.max, mn, mx)) continue;
+            if (n.count > 0) {
+                for (int i = 0; i < n.count; ++i)
+                    if (Touches(mins_[n.first + i], maxs_[n.first + i], mn, mx)) visit(items_[n.first + i]);
+                continue;
+            }
+            if (top + 2 > 64) continue;  // deeper than any tree we build
+            stack[top++] = n.right;
+            stack[top++] = n.self + 1;
+        }
+    }
+    static bool Touches(const btVector3& amn, const btVector3& amx, const btVector3& bmn, const btVector3& bmx) {
+        return amn.x() <= bmx.x() && amx.x() >= bmn.x() && amn.y() <= bmx.y() && amx.y() >= bmn.y() &&
+               amn.z() <= bmx.z() && amx.z() >= bmn.z();
+    }
+
 private:
     struct Node {
         btVector3 min, max;

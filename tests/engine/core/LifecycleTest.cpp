@@ -237,3 +237,44 @@ TEST_F(Lifecycle, TheNewestSceneRequestWins) {
 
 }  // namespace
 }  // namespace ocels
+
+namespace ocels {
+namespace {
+
+// The tag lookups answer from an index: it must follow retagging, activation and
+// destruction, and keep creation order whatever order the tags were set in.
+TEST_F(Lifecycle, TagLookupsFollowRetagActivationAndDestroy) {
+    LoadScene([](Scene& s) {
+        for (const char* n : {"A", "B", "C", "D"}) s.CreateObject(n);
+    });
+    auto& s = scene();
+    auto names = [&](const char* tag) {
+        std::vector<std::string> out;
+        for (auto* o : s.FindGameObjectsWithTag(tag)) out.push_back(o->name);
+        return out;
+    };
+    s.Find("C")->SetTag("node");
+    s.Find("A")->SetTag("node");
+    s.Find("B")->SetTag("node");
+    EXPECT_EQ(names("node"), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(s.FindWithTag("Untagged")->name, "D");
+
+    s.Find("A")->SetActive(false);
+    EXPECT_EQ(s.FindWithTag("node")->name, "B");
+    s.FindIncludingInactive("A")->SetActive(true);
+    s.Find("A")->SetTag("player");
+    EXPECT_EQ(s.FindWithTag("node")->name, "B");
+    EXPECT_EQ(s.FindWithTag("player")->name, "A");
+    EXPECT_TRUE(s.Find("A")->CompareTag("player"));
+
+    s.Destroy(*s.Find("B"));
+    EXPECT_EQ(s.FindWithTag("node")->name, "C") << "marked for destruction is already gone";
+    Frames(1);
+    EXPECT_EQ(names("node"), (std::vector<std::string>{"C"}));
+    s.Find("C")->SetTag("Untagged");
+    EXPECT_EQ(s.FindWithTag("node"), nullptr);
+    EXPECT_EQ(names("Untagged"), (std::vector<std::string>{"C", "D"}));
+}
+
+}  // namespace
+}  // namespace ocels

@@ -134,6 +134,50 @@ TEST_F(TaskTest, EndOfFrameWaitsRunAfterLateUpdate) {
     EXPECT_EQ(log, std::vector<std::string>{"end of frame 1"});
 }
 
+// Waits of different lengths that end in the same frame resume in the order their tasks
+// were started, not in the order of their wake times.
+TEST_F(TaskTest, TasksDueInOneFrameResumeInStartOrder) {
+    auto waiter = [](std::vector<std::string>& l, std::string name, float s) -> Task {
+        co_await Wait(s);
+        l.push_back(name);
+    };
+    auto until = [](std::vector<std::string>& l, const bool& flag) -> Task {
+        co_await WaitUntil([&flag] { return flag; });
+        l.push_back("until");
+    };
+    bool flag = false;
+    host->StartCoroutine(waiter(log, "long", 0.5f));
+    host->StartCoroutine(until(log, flag));
+    host->StartCoroutine(waiter(log, "short", 0.45f));
+    host->StartCoroutine(waiter(log, "later", 3.0f));
+    engine.RunFrames(24, 0.02f);  // 0.48 s: only the short wait is over
+    EXPECT_EQ(log, std::vector<std::string>{"short"});
+    flag = true;
+    log.clear();
+    engine.RunFrames(1, 0.02f);  // 0.50 s: the long one and the condition, in start order
+    EXPECT_EQ(log, (std::vector<std::string>{"long", "until"}));
+    EXPECT_EQ(scene().scheduler().Count(), 1u);
+}
+
+// A stopped task's queued wake-up must not resume whatever task reuses its record.
+TEST_F(TaskTest, AStoppedTasksWakeUpDoesNotReachTheTaskAfterIt) {
+    auto waiter = [](std::vector<std::string>& l, std::string name, float s) -> Task {
+        co_await Wait(s);
+        l.push_back(name);
+        co_await Wait(s);
+        l.push_back(name + " again");
+    };
+    auto first = host->StartCoroutine(waiter(log, "stopped", 0.1f));
+    host->StopCoroutine(first);
+    host->StartCoroutine(waiter(log, "next", 1.0f));
+    Seconds(0.5f);
+    EXPECT_TRUE(log.empty());
+    Seconds(0.55f);
+    EXPECT_EQ(log, std::vector<std::string>{"next"});
+    Seconds(1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"next", "next again"}));
+}
+
 TEST_F(TaskTest, TweenStepsFromStartToEndWithEasing) {
     std::vector<float> values;
     bool done = false;

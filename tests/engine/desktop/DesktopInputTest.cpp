@@ -97,9 +97,9 @@ TEST(DesktopCaptureTest, EscapeLetsTheMouseGoAndAClickTakesItBack) {
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: runs under xvfb-run";
     Probe* probe = nullptr;
     Engine::RegisterScene("CaptureLevel", [&](Scene& s) {
-        s.CreateObject("Player").tag = "Player";
+        s.CreateObject("Player").SetTag("Player");
         GameObject& cam = s.CreateObject("Camera");
-        cam.tag = "MainCamera";
+        cam.SetTag("MainCamera");
         cam.AddComponent<Camera>();
         probe = &s.CreateObject("Probe").AddComponent<Probe>();
     });
@@ -148,9 +148,9 @@ TEST(DesktopCaptureTest, FocusLossTellsTheGameAndFreesTheMouse) {
     FocusProbe* focus = nullptr;
     Probe* probe = nullptr;
     Engine::RegisterScene("FocusLevel", [&](Scene& s) {
-        s.CreateObject("Player").tag = "Player";
+        s.CreateObject("Player").SetTag("Player");
         GameObject& cam = s.CreateObject("Camera");
-        cam.tag = "MainCamera";
+        cam.SetTag("MainCamera");
         cam.AddComponent<Camera>();
         focus = &s.CreateObject("Focus").AddComponent<FocusProbe>();
         probe = &s.CreateObject("Probe").AddComponent<Probe>();

@@ -84,9 +84,9 @@ TEST_F(DesktopSmokeTest, ScriptedClickStartsTheGameAndTheLastFrameIsSaved) {
         });
     });
     Engine::RegisterScene("SmokeLevel", [](Scene& s) {
-        s.CreateObject("Player").tag = "Player";
+        s.CreateObject("Player").SetTag("Player");
         auto& cam = s.CreateObject("Main Camera");
-        cam.tag = "MainCamera";
+        cam.SetTag("MainCamera");
         cam.AddComponent<Camera>();
         auto& canvasObject = s.CreateObject("HUD");
         canvasObject.AddComponent<Canvas>();

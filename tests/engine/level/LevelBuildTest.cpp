@@ -41,7 +41,7 @@ TEST_F(LevelBuildTest, PlacedObjectsCarryNameTagLayerAndPose) {
     Scene& s = LoadTestLevel();
     GameObject* bag = s.Find("bag_hall");
     ASSERT_NE(bag, nullptr);
-    EXPECT_EQ(bag->tag, "MoneyBag");
+    EXPECT_EQ(bag->tag(), "MoneyBag");
     EXPECT_EQ(bag->layer, Layers::NameToLayer("Interactable"));
     EXPECT_NEAR(bag->transform.position().x, 7.0f, 1e-4f);
     EXPECT_NEAR(bag->transform.position().z, 1.0f, 1e-4f);
@@ -69,7 +69,7 @@ TEST_F(LevelBuildTest, PlacedObjectsCarryNameTagLayerAndPose) {
     EXPECT_FALSE(ocel->activeSelf());
     EXPECT_EQ(s.FindIncludingInactive("OcelPool")->transform.childCount(), 3);
     EXPECT_FALSE(s.FindIncludingInactive("Enemy_Rizuzi")->activeSelf());
-    EXPECT_EQ(s.FindIncludingInactive("Enemy_Rizuzi")->tag, "Enemy");
+    EXPECT_EQ(s.FindIncludingInactive("Enemy_Rizuzi")->tag(), "Enemy");
 }
 
 TEST_F(LevelBuildTest, DoorOpeningsGetDoorwayMarkers) {

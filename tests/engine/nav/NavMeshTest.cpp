@@ -108,5 +108,33 @@ TEST_F(NavMeshTest, RaycastStopsAtTheMeshEdge) {
     EXPECT_NEAR(hit.normal.z, -1.0f, 0.1f);
 }
 
+TEST_F(NavMeshTest, PathsToManyTargetsMatchTheSinglePaths) {
+    NavMesh& nav = Built();
+    // Up the ramp, beneath the upper floor, the start itself, the cut-off pillar top
+    // (partial) and a point far off the mesh (invalid), twice over to reuse the buffers.
+    const std::vector<glm::vec3> targets{{10, 3, 5}, {10, 0, 5}, {-10, 0, 5}, {-10, 3, 7}, {100, 0, 100}, {12, 3, -5}};
+    std::vector<NavMeshPath> paths;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(nav.CalculatePaths({-10, 0, 5}, targets, paths));
+        ASSERT_EQ(paths.size(), targets.size());
+        for (size_t i = 0; i < targets.size(); ++i) {
+            SCOPED_TRACE(i);
+            NavMeshPath single;
+            nav.CalculatePath({-10, 0, 5}, targets[i], single);
+            EXPECT_EQ(paths[i].status, single.status);
+            EXPECT_NEAR(paths[i].Length(), single.Length(), 0.05f);
+            ASSERT_EQ(paths[i].corners.size(), single.corners.size());
+            if (!single.corners.empty()) {
+                EXPECT_LT(glm::distance(paths[i].corners.back(), single.corners.back()), 1e-3f);
+            }
+        }
+    }
+    EXPECT_EQ(paths[3].status, NavMeshPathStatus::PathPartial);
+    EXPECT_EQ(paths[4].status, NavMeshPathStatus::PathInvalid);
+    // From off the mesh nothing is reached.
+    EXPECT_FALSE(nav.CalculatePaths({100, 0, 100}, targets, paths));
+    for (const NavMeshPath& p : paths) EXPECT_EQ(p.status, NavMeshPathStatus::PathInvalid);
+}
+
 }  // namespace
 }  // namespace ocels::test

@@ -33,7 +33,7 @@ TEST_F(SphereCastTest, BlockerInFrontHidesTheProp) {
     LoadScene([](Scene& s) {
         MakeBox(s, "prop", {0, 1.5f, 1.3f}, {0.3f, 0.3f, 0.3f}, Layers::Interactable);
         GameObject& blocker = MakeBox(s, "glass", {0, 1.5f, 0.8f}, {1, 1, 0.05f}, Layers::Interactable);
-        blocker.tag = "InteractableBlocker";
+        blocker.SetTag("InteractableBlocker");
         // Walls are not on the interactable layer: the tap ray passes them.
         MakeBox(s, "wall", {0, 1.5f, 0.4f}, {1, 1, 0.05f}, Layers::Default);
     });

@@ -15,7 +15,7 @@ protected:
     }
     Camera& MakeCamera(const std::string& name = "Cam", const std::string& tag = "Untagged") {
         GameObject& o = scene().CreateObject(name);
-        o.tag = tag;
+        o.SetTag(tag);
         return o.AddComponent<Camera>();
     }
 };
