@@ -4,8 +4,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
 #include "game/EndlessModeBagsCounter.h"
+#include "engine/core/TouchControls.h"
 #include "game/InGameObjectives.h"
 #include "menus/ScreenBuilder.h"
+#include "player/HandleDynamicJoystickOptionChange.h"
+#include "player/ResetJoystickPosition.h"
+#include "player/TouchInputStatus.h"
 #include "rules/FeedbackLabel.h"
 
 #include <string>
@@ -30,6 +34,38 @@ void LevelHud::Build(GameObject& root) {
     FeedbackLabel& feedback = line.gameObject().AddComponent<FeedbackLabel>();
     feedback.textField = &line;
     feedback.background = &band;
+
+    BuildTouchControls(root);
+}
+
+void LevelHud::BuildTouchControls(GameObject& root) {
+    // Under the HUD's widgets and windows: the pad takes only the drags nothing else wants.
+    GameObject& controls = ScreenBuilder::AddChild(root, kTouchControls);
+    controls.AddComponent<Canvas>().sortingOrder = 5;
+    TouchInputStatus& status = controls.AddComponent<TouchInputStatus>();
+
+    // The look pad covers the screen; the joystick's region and the stick keep their touches.
+    GameObject& padObject = ScreenBuilder::AddChild(controls, "Touch Pad");
+    TouchPad& pad = padObject.AddComponent<TouchPad>();
+    pad.rect = {0, 0, 1920, 1080};
+    pad.raycastTarget = false;
+
+    // Lower left, where the left thumb rests; the stick sits in it at its fixed place.
+    GameObject& regionObject = ScreenBuilder::AddChild(controls, "Touch Region");
+    TouchRegion& region = regionObject.AddComponent<TouchRegion>();
+    region.rect = {0, 380, 860, 700};
+    region.raycastTarget = false;
+    regionObject.AddComponent<HandleDynamicJoystickOptionChange>().touchRegion = &region;
+
+    GameObject& stickObject = ScreenBuilder::AddChild(regionObject, "Touch Joystick");
+    TouchJoystick& stick = stickObject.AddComponent<TouchJoystick>();
+    stick.rect = {160, 260, 300, 300};
+    stick.raycastTarget = false;
+    stickObject.AddComponent<ResetJoystickPosition>();
+    region.joystick = &stick;
+
+    status.joystick = &stick;
+    status.touchpad = &pad;
 }
 
 }  // namespace ocels

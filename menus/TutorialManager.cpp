@@ -8,6 +8,7 @@
 #include "menus/ScreenBuilder.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
+#include "rules/Utils.h"
 
 namespace ocels {
 
@@ -49,7 +50,7 @@ Task TutorialManager::MoveCheck() {
     if (!player) co_return;
     const glm::vec3 start = player->transform.position();
     for (;;) {
-        co_await Wait(kCheckEvery);
+        co_await Utils::GetDelay(kCheckEvery);
         const glm::vec3 d = player->transform.position() - start;
         if (glm::dot(d, d) >= kMovedSquared) break;
     }

@@ -6,6 +6,7 @@
 // "InteractableBlocker") lets the next touch try; a prop is used through TryInteract
 // unless the last use was 0.25 s ago or less. Taps count only while input is on
 // (INPUT_ON / INPUT_OFF). On a desktop a click is a tap at the tap point of Input.
+#include "engine/core/Input.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
@@ -16,13 +17,6 @@
 #include <vector>
 
 namespace ocels {
-
-// A finger on the screen this frame: where (0..1 from the top-left) and whether it
-// touched down in this frame.
-struct TouchPoint {
-    glm::vec2 position{0.5f};
-    bool began = true;
-};
 
 class InteractionManager : public CustomSingleton<InteractionManager> {
     OCELS_COMPONENT(InteractionManager)

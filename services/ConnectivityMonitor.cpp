@@ -1,6 +1,7 @@
 #include "services/ConnectivityMonitor.h"
 
 #include "engine/platform/NetworkService.h"
+#include "rules/Utils.h"
 
 namespace ocels {
 
@@ -17,7 +18,7 @@ void ConnectivityMonitor::OnApplicationFocus(bool hasFocus) {
 
 Task ConnectivityMonitor::Checks() {
     for (;;) {
-        co_await Wait(kCheckEvery);
+        co_await Utils::GetDelay(kCheckEvery);
         Check();
     }
 }

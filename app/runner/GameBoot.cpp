@@ -6,6 +6,7 @@
 #include "app/runner/MenuSteps.h"
 #include "app/runner/MonsterSteps.h"
 #include "app/runner/PlayerSteps.h"
+#include "app/runner/TouchSteps.h"
 #include "app/runner/PotionSteps.h"
 #include "app/runner/MechanismSteps.h"
 #include "app/runner/PropSteps.h"
@@ -82,6 +83,7 @@ void registerSteps() {
     RegisterMonsterSteps();
     RegisterAgentSteps();
     RegisterPlayerSteps();
+    RegisterTouchSteps();
     RegisterPropSteps();
     RegisterMechanismSteps();
     RegisterFlowSteps();

@@ -3,18 +3,35 @@
 // script or test) before the frame runs. Keys are named ("W", "LeftShift", "Escape", "F").
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace ocels {
 
+// One finger on a touchscreen (or the left mouse button held on a free cursor, which acts
+// as one). Positions are 0..1 from the top-left; delta is this frame's movement.
+struct TouchPoint {
+    glm::vec2 position{0.5f};
+    bool began = false;  // went down this frame
+    bool ended = false;  // lifted this frame (the last frame it is listed)
+    glm::vec2 delta{0.0f};
+    int64_t id = 0;
+};
+
 struct InputState {
     std::set<std::string> held;      // keys held down this frame
     std::set<std::string> pressed;   // went down this frame
     glm::vec2 move{0.0f};            // walk axes: x right, y forward, each -1..1
     glm::vec2 look{0.0f};            // look delta this frame: x yaw, y pitch (mouse units)
-glm::vec2 turn{0.0f};            // exact turn this frame in degrees (scripts), not scaled by sensitivity
+    glm::vec2 turn{0.0f};            // exact turn this frame in degrees (scripts), not scaled by sensitivity
+    // The on-screen controls' share, written by them each frame they run and kept until
+    // they write again (so it reaches the player whatever order the components update in).
+    glm::vec2 touchMove{0.0f};       // the touch joystick's walk axes
+    glm::vec2 touchLook{0.0f};       // the touch pad's look delta, in look units
+    std::vector<TouchPoint> touches; // fingers down this frame, in the order they went down
+    bool touchUsed = false;          // a finger has touched the screen since the start
     glm::vec2 pointer{0.5f, 0.5f};   // pointer position, 0..1 from the top-left
     bool pointerDown = false;        // a click or tap went down this frame
     bool pointerCaptured = true;     // mouse captured: taps go to the screen centre
@@ -30,8 +47,11 @@ public:
 
     static bool GetKey(const std::string& key) { return s_.held.count(key) > 0; }
     static bool GetKeyDown(const std::string& key) { return s_.pressed.count(key) > 0; }
-    static glm::vec2 Move() { return s_.move; }
-    static glm::vec2 Look() { return s_.look; }
+    // The walk axes: the devices' or the touch joystick's, whichever is pushed further.
+    static glm::vec2 Move() { return glm::length(s_.touchMove) > glm::length(s_.move) ? s_.touchMove : s_.move; }
+    static glm::vec2 Look() { return s_.look + s_.touchLook; }
+    static const std::vector<TouchPoint>& Touches() { return s_.touches; }
+    static bool TouchUsed() { return s_.touchUsed; }
     static glm::vec2 Turn() { return s_.turn; }
     static glm::vec2 Pointer() { return s_.pointer; }
     static bool PointerDown() { return s_.pointerDown; }
@@ -49,6 +69,11 @@ public:
         s_.look = glm::vec2(0.0f);
         s_.turn = glm::vec2(0.0f);
         s_.pointerDown = false;
+        std::erase_if(s_.touches, [](const TouchPoint& t) { return t.ended; });
+        for (auto& t : s_.touches) {
+            t.began = false;
+            t.delta = glm::vec2(0.0f);
+        }
     }
     static void Reset() { s_ = State{}; }
 

@@ -18,6 +18,8 @@ constexpr float kStickLookPixelsPerSecond = 1200.0f;
 // A full left stick moves the menu pointer this many window pixels a second.
 constexpr float kStickPointerPixelsPerSecond = 900.0f;
 constexpr float kStickDeadZone = 0.2f;
+// The touch id of the left mouse button dragging on a free cursor (SDL's finger ids are not negative).
+constexpr int64_t kMouseTouchId = -1;
 
 // What each controller button means, as the key the keyboard player would press.
 // The A button (and the right trigger) click instead: see OnControllerButton.
@@ -86,7 +88,23 @@ void DesktopInput::Press(const std::string& key) {
 
 void DesktopInput::Release(const std::string& key) { Input::state().held.erase(key); }
 
+void DesktopInput::Touch(int64_t id, glm::vec2 position, uint32_t type) {
+    auto& touches = Input::state().touches;
+    auto it = std::find_if(touches.begin(), touches.end(), [id](const TouchPoint& t) { return t.id == id && !t.ended; });
+    if (type == SDL_FINGERDOWN) {
+        if (it != touches.end()) return;  // a down we already have
+        touches.push_back({.position = position, .began = true, .id = id});
+        return;
+    }
+    if (it == touches.end()) return;  // moved or lifted without going down here
+    it->delta += position - it->position;
+    it->position = position;
+    if (type == SDL_FINGERUP) it->ended = true;
+}
+
 void DesktopInput::ReleaseAll() {
+    for (auto& t : Input::state().touches) t.ended = true;
+    mouseTouch_ = false;
     Input::state().held.clear();
     padClickHeld_ = false;
 }
@@ -118,13 +136,23 @@ void DesktopInput::Handle(const SDL_Event& e, bool uiHasPointer) {
             if (!name.empty()) Release(name);
             break;
         }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            // SDL gives finger positions as 0..1 of the window already.
+            Touch(int64_t(e.tfinger.fingerId), {e.tfinger.x, e.tfinger.y}, e.type);
+            s.touchUsed = true;
+            break;
         case SDL_MOUSEMOTION: {
+            // The mouse events SDL makes up from fingers would look a second time.
+            if (e.motion.which == SDL_TOUCH_MOUSEID && captured_) break;
             if (captured_) {
                 s.look += glm::vec2(float(e.motion.xrel), -float(e.motion.yrel)) * kMouseLookScale;
             } else if (window_) {
                 int w = 1, h = 1;
                 SDL_GetWindowSize(window_, &w, &h);
                 s.pointer = {float(e.motion.x) / float(std::max(w, 1)), float(e.motion.y) / float(std::max(h, 1))};
+                if (mouseTouch_) Touch(kMouseTouchId, s.pointer, SDL_FINGERMOTION);
             }
             break;
         }
@@ -144,8 +172,17 @@ void DesktopInput::Handle(const SDL_Event& e, bool uiHasPointer) {
                     SDL_GetWindowSize(window_, &w, &h);
                     s.pointer = {float(e.button.x) / float(std::max(w, 1)), float(e.button.y) / float(std::max(h, 1))};
                 }
+                // On a free cursor the left button drags the on-screen controls like a finger.
+                if (e.button.button == SDL_BUTTON_LEFT && !captured_ && e.button.which != SDL_TOUCH_MOUSEID) {
+                    mouseTouch_ = true;
+                    Touch(kMouseTouchId, s.pointer, SDL_FINGERDOWN);
+                }
             } else {
                 Release(key);
+                if (e.button.button == SDL_BUTTON_LEFT && mouseTouch_) {
+                    mouseTouch_ = false;
+                    Touch(kMouseTouchId, s.pointer, SDL_FINGERUP);
+                }
             }
             break;
         }

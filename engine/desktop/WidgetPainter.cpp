@@ -1,5 +1,7 @@
 #include "engine/desktop/WidgetPainter.h"
 
+#include "engine/core/TouchControls.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -48,6 +50,7 @@ void WidgetPainter::Draw(const WidgetLayout& layout) {
         else if (auto* toggle = dynamic_cast<Toggle*>(w)) DrawToggle(dl, p, *toggle);
         else if (auto* dropdown = dynamic_cast<Dropdown*>(w)) DrawDropdown(dl, p, *dropdown);
         else if (auto* carousel = dynamic_cast<Carousel*>(w)) DrawCarousel(dl, p, *carousel);
+        else if (auto* stick = dynamic_cast<TouchJoystick*>(w)) DrawJoystick(dl, p, *stick);
         if (p.id == pointer_.openDropdown) openList = &p;
     }
     // The open list lies over everything else.
@@ -60,6 +63,17 @@ void WidgetPainter::DrawCrosshair(float width, float height) {
     float r = std::max(2.0f, height / 360.0f);
     dl.AddCircleFilled(c, r + 1.0f, Col({0, 0, 0, 0.5f}), 12);
     dl.AddCircleFilled(c, r, Col({kBone.x, kBone.y, kBone.z, 0.7f}), 12);
+}
+
+void WidgetPainter::DrawJoystick(ImDrawList& dl, const PlacedWidget& p, const TouchJoystick& stick) {
+    if (!stick.visible()) return;
+    glm::vec2 c = (p.min + p.max) * 0.5f;
+    float r = (p.max.x - p.min.x) * 0.5f;
+    float unit = r / std::max(stick.rect.width * 0.5f, 1.0f);  // window pixels per reference unit
+    dl.AddCircleFilled(V(c), r, Col({0, 0, 0, 0.25f}), 48);
+    dl.AddCircle(V(c), r, Col({kBone.x, kBone.y, kBone.z, 0.5f}), 48, std::max(1.5f, 3.0f * p.scale));
+    glm::vec2 k = c + stick.knobOffset() * unit;
+    dl.AddCircleFilled(V(k), r * 0.42f, Col({kBone.x, kBone.y, kBone.z, stick.interactable ? 0.6f : 0.25f}), 32);
 }
 
 void WidgetPainter::DrawImage(ImDrawList& dl, const PlacedWidget& p, const Image& image) {

@@ -13,6 +13,8 @@ struct ImDrawList;
 
 namespace ocels {
 
+class TouchJoystick;
+
 class WidgetPainter {
 public:
     // A sprite's GL texture, 0 when unknown (the image then draws as a plain rectangle).
@@ -35,6 +37,7 @@ private:
     void DrawDropdown(ImDrawList& dl, const PlacedWidget& p, const Dropdown& dropdown);
     void DrawDropdownList(ImDrawList& dl, const PlacedWidget& p, const Dropdown& dropdown);
     void DrawCarousel(ImDrawList& dl, const PlacedWidget& p, const Carousel& carousel);
+    void DrawJoystick(ImDrawList& dl, const PlacedWidget& p, const TouchJoystick& stick);
     // A themed box: background and edge by hover, press and whether it takes input.
     void DrawPanel(ImDrawList& dl, const PlacedWidget& p, bool interactable, const glm::vec4& tint);
     // Text in a box, wrapped at its width, aligned per line and centred vertically.

@@ -24,6 +24,41 @@ TEST(DesktopInputTest, KeysHaveTheGamesNames) {
     for (auto [code, name] : table) EXPECT_EQ(DesktopInput::KeyName(code), name) << SDL_GetScancodeName(code);
 }
 
+// Fingers become Input's touches: down, moved (with this frame's delta), lifted, and
+// gone the frame after; a finger that never went down here is ignored.
+TEST(DesktopInputTest, FingersBecomeTouchesThatLiveFromDownToUp) {
+    Input::Reset();
+    DesktopInput input;
+    auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        input.Handle(e, false);
+    };
+    finger(SDL_FINGERMOTION, 9, 0.5f, 0.5f);  // no down: nothing
+    EXPECT_TRUE(Input::Touches().empty());
+    finger(SDL_FINGERDOWN, 4, 0.2f, 0.8f);
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_TRUE(Input::Touches()[0].began);
+    EXPECT_TRUE(Input::TouchUsed());
+    Input::EndFrame();
+    finger(SDL_FINGERMOTION, 4, 0.25f, 0.7f);
+    finger(SDL_FINGERMOTION, 4, 0.3f, 0.7f);
+    const TouchPoint& t = Input::Touches().at(0);
+    EXPECT_FALSE(t.began);
+    EXPECT_NEAR(t.delta.x, 0.1f, 1e-6f);
+    EXPECT_NEAR(t.delta.y, -0.1f, 1e-6f);
+    EXPECT_EQ(t.position, glm::vec2(0.3f, 0.7f));
+    Input::EndFrame();
+    finger(SDL_FINGERUP, 4, 0.3f, 0.7f);
+    EXPECT_TRUE(Input::Touches().at(0).ended);
+    Input::EndFrame();
+    EXPECT_TRUE(Input::Touches().empty());
+    Input::Reset();
+}
+
 // Records what the game reads each frame.
 class Probe : public Component {
     OCELS_COMPONENT(Probe)
