@@ -173,6 +173,8 @@ TEST_P(LevelsTest, NoPickupStandsInsideTheFurnitureOrWalls) {
         const glm::vec3 p = t->transform.position() + glm::vec3(0, 0.12f, 0);
         EXPECT_TRUE(world.OverlapSphere(p, 0.08f, solid).empty()) << t->name << " at " << p.x << " " << p.y << " " << p.z;
     }
+}
+
 // The speed table has rows for the Mansion, the Hospital and the School only, so in the
 // Prison and the scenes that keep their own level the monster starts with no speed of its
 // own: it must still patrol, at the difficulty speed the bag manager hands every monster.
