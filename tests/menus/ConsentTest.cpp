@@ -1,6 +1,7 @@
 // The first scene: a new player is asked, counted into a cohort and sent into the Prison;
 // a returning player goes on to the menu; the options' limit-tracking toggle and the
 // connection notice.
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/platform/FakePermissions.h"
 #include "engine/store/PlayerPrefs.h"
@@ -113,6 +114,7 @@ TEST_F(ConsentTest, LimitingTrackingInTheOptionsStoresTheOppositeConsent) {
 
 TEST_F(ConsentTest, TheConnectionNoticeFollowsTheNetwork) {
     FakeNetwork network;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&network)};
     network.SetOnline(false);
     Open();
     GameObject& notice = *scene().FindIncludingInactive("CheckYourConnection");

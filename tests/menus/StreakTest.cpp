@@ -2,6 +2,7 @@
 // day-of-the-year key, a stored day that no longer reads as a date, the blinking icon.
 #include "economy/StreakManager.h"
 #include "engine/core/Widgets.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SecurePrefs.h"
@@ -24,6 +25,7 @@ protected:
     int Coins() { return SecurePrefs::GetInt("COINS", 0); }
     StreakManager& Streak() { return Find<StreakManager>(); }
     FakeNetwork network;
+    ScopedEngineServices fakes{EngineServices::Installed().With(&network)};
 };
 
 TEST_F(StreakTest, AnOlderInstallsDayOfTheYearCountsAsTheLastStreakDay) {
