@@ -189,8 +189,9 @@ int RunHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
         out << report.ToJson().dump() << "\n";
         if (o.dump) printDump();
         if (!report.error.empty()) err << "ocels: autoplay: " << report.error << "\n";
-        // A game the bot finished, won or lost, is a success; one it never started or never ended is not.
-        return report.outcome == "won" || report.outcome == "died" ? 0 : 1;
+        // A game the bot played to its end (won, lost, or out of its game time) is a success;
+        // one that never started is not.
+        return report.error.empty() && report.outcome != "unfinished" ? 0 : 1;
     }
     ScenarioRunner runner(engine, kFrame, printDump);
     if (scenario) {
