@@ -1,5 +1,7 @@
 #include "content/NoisePropModels.h"
 
+#include "content/ModelPalette.h"
+
 #include "engine/render/ModelKit.h"
 #include "engine/render/ModelRegistry.h"
 
@@ -11,12 +13,8 @@ namespace ocels {
 namespace {
 
 using V = glm::vec3;
+using namespace palette;
 
-const V kWood{0.42f, 0.27f, 0.15f};
-const V kBlack{0.05f, 0.05f, 0.05f};
-const V kSteel{0.62f, 0.64f, 0.66f};
-const V kBrass{0.8f, 0.62f, 0.26f};
-const V kPaper{0.92f, 0.9f, 0.84f};
 
 std::shared_ptr<Mesh> Television() {
     ModelKit k;

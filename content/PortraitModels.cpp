@@ -31,7 +31,7 @@ constexpr std::array<Sitter, PortraitModels::kSitters> kSitters_{{
 
 const V kSkin{0.8f, 0.68f, 0.56f};
 const V kGilt{0.8f, 0.62f, 0.26f};
-const V kPaper{0.9f, 0.87f, 0.78f};
+const V kSketchPaper{0.9f, 0.87f, 0.78f};
 const V kPencil{0.28f, 0.28f, 0.3f};
 
 // A bust at (0, y) facing +z, in front of z = depth, scaled by the sitter's size.
@@ -61,9 +61,9 @@ std::shared_ptr<Mesh> MakePortrait(int i) {
 std::shared_ptr<Mesh> MakeSketch(int i) {
     const Sitter& s = kSitters_[static_cast<size_t>(i)];
     ModelKit k;
-    k.Box({0, 0.2f, 0.002f}, {0.3f, 0.4f, 0.004f}, kPaper);
+    k.Box({0, 0.2f, 0.002f}, {0.3f, 0.4f, 0.004f}, kSketchPaper);
     // Pencil greys, the clothes in their own colour so the sitter can be told at a glance.
-    Bust(k, s, 0.23f, 0.005f, 0.55f, kPaper * 0.95f, kPencil, glm::mix(s.clothes, kPaper, 0.35f));
+    Bust(k, s, 0.23f, 0.005f, 0.55f, kSketchPaper * 0.95f, kPencil, glm::mix(s.clothes, kSketchPaper, 0.35f));
     return k.Build(std::string("Sketch") + s.name);
 }
 

@@ -1,5 +1,7 @@
 #include "content/PropModels.h"
 
+#include "content/ModelPalette.h"
+
 #include "engine/render/ModelKit.h"
 #include "engine/render/ModelRegistry.h"
 
@@ -12,20 +14,12 @@ namespace ocels {
 namespace {
 
 using V = glm::vec3;
+using namespace palette;
 
 // The palette of an old house.
-const V kDarkWood{0.26f, 0.15f, 0.08f};
-const V kWood{0.45f, 0.29f, 0.16f};
-const V kPaleWood{0.62f, 0.46f, 0.30f};
-const V kBrass{0.80f, 0.62f, 0.26f};
-const V kIron{0.32f, 0.32f, 0.35f};
-const V kSteel{0.62f, 0.64f, 0.66f};
 const V kBurlap{0.58f, 0.44f, 0.27f};
 const V kRope{0.42f, 0.31f, 0.18f};
-const V kPaper{0.86f, 0.81f, 0.68f};
 const V kBone{0.88f, 0.84f, 0.72f};
-const V kBlack{0.05f, 0.05f, 0.05f};
-const V kWhite{1.0f, 1.0f, 1.0f};
 const V kRed{0.55f, 0.06f, 0.05f};
 const V kFabric{0.35f, 0.10f, 0.12f};
 const V kFlame{1.0f, 0.78f, 0.35f};

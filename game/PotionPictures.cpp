@@ -17,9 +17,9 @@ constexpr int kSize = 64;
 
 // A picture painted shape by shape; each shape covers the pixels whose centre (in 0..1
 // units, y down) it holds, with a soft edge one pixel wide.
-class Canvas {
+class PictureCanvas {
 public:
-    explicit Canvas(glm::vec4 background) : px_(kSize * kSize, background) {}
+    explicit PictureCanvas(glm::vec4 background) : px_(kSize * kSize, background) {}
 
     // `inside` gives the signed distance to the shape's edge, negative inside (in 0..1 units).
     void Fill(const std::function<float(glm::vec2)>& inside, glm::vec4 color) {
@@ -75,7 +75,7 @@ private:
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec4 kClear{1, 1, 1, 0};
 
-void Bottle(Canvas& c, glm::vec4 glass, glm::vec4 cork) {
+void Bottle(PictureCanvas& c, glm::vec4 glass, glm::vec4 cork) {
     c.Disc({0.5f, 0.64f}, 0.25f, glass);
     c.Box({0.42f, 0.2f}, {0.58f, 0.45f}, glass);
     c.Box({0.4f, 0.12f}, {0.6f, 0.22f}, cork);
@@ -83,7 +83,7 @@ void Bottle(Canvas& c, glm::vec4 glass, glm::vec4 cork) {
 
 void Legend() {
     // A dark card with a pale rim; the material's colour tints card and bottle alike.
-    Canvas c({0.16f, 0.15f, 0.14f, 1});
+    PictureCanvas c({0.16f, 0.15f, 0.14f, 1});
     c.Ring({0.5f, 0.5f}, 0.47f, 0.03f, {0.6f, 0.58f, 0.55f, 1});
     Bottle(c, kWhite, {0.45f, 0.4f, 0.35f, 1});
     c.Ellipse({0.42f, 0.6f}, {0.05f, 0.09f}, {0.6f, 0.6f, 0.6f, 1});  // a shine on the glass
@@ -91,13 +91,13 @@ void Legend() {
 }
 
 void Icons() {
-    Canvas circle(kClear);
+    PictureCanvas circle(kClear);
     circle.Disc({0.5f, 0.5f}, 0.48f, {1, 1, 1, 0.55f});
     circle.Ring({0.5f, 0.5f}, 0.46f, 0.05f, kWhite);
     circle.Save(PotionPictures::kCircle);
 
     // Drunk: a bottle on its side and three bubbles rising from it.
-    Canvas drunk(kClear);
+    PictureCanvas drunk(kClear);
     drunk.Line({0.25f, 0.72f}, {0.7f, 0.5f}, 0.22f, kWhite);
     drunk.Line({0.7f, 0.5f}, {0.86f, 0.42f}, 0.09f, kWhite);
     for (glm::vec3 b : {glm::vec3(0.3f, 0.4f, 0.07f), glm::vec3(0.45f, 0.25f, 0.055f), glm::vec3(0.28f, 0.14f, 0.04f)})
@@ -105,7 +105,7 @@ void Icons() {
     drunk.Save(PotionPictures::kDrunk);
 
     // Bags: a money bag, its neck tied, with a coin's mark.
-    Canvas bags(kClear);
+    PictureCanvas bags(kClear);
     bags.Disc({0.5f, 0.62f}, 0.28f, kWhite);
     bags.Box({0.4f, 0.22f}, {0.6f, 0.36f}, kWhite);
     bags.Ellipse({0.5f, 0.2f}, {0.16f, 0.05f}, kWhite);
@@ -113,14 +113,14 @@ void Icons() {
     bags.Save(PotionPictures::kBags);
 
     // Limited sight: an eye crossed out.
-    Canvas blind(kClear);
+    PictureCanvas blind(kClear);
     blind.Ellipse({0.5f, 0.5f}, {0.4f, 0.22f}, kWhite);
     blind.Disc({0.5f, 0.5f}, 0.12f, {0, 0, 0, 0.75f});
     blind.Line({0.18f, 0.82f}, {0.82f, 0.18f}, 0.08f, kWhite);
     blind.Save(PotionPictures::kBlind);
 
     // Cloak: a hooded figure with no face.
-    Canvas cloak(kClear);
+    PictureCanvas cloak(kClear);
     cloak.Fill([](glm::vec2 p) {
         // A bell from the hood down to a wide hem.
         const float halfWidth = 0.12f + 0.26f * std::clamp((p.y - 0.3f) / 0.6f, 0.0f, 1.0f);

@@ -28,7 +28,7 @@ const LevelObject* Named(const LevelData& d, const std::string& name, const Leve
 }
 
 // The index=N of a portrait or sketch, or -1 when it is not 0 to 3.
-int SitterOf(const LevelObject& o) {
+int SitterIndexOrNone(const LevelObject& o) {
     const auto n = LevelLine::ToInteger(o.Property("index", "0"));
     return n && *n >= 0 && *n < kSitters ? *n : -1;
 }
@@ -52,7 +52,7 @@ void CheckPuzzle(const LevelData& d, const LevelObject& game, std::vector<LevelE
         if (!s || s->kind != "Sketch") {
             Fail(errors, game.source, "sketches=: '" + name + "' names no Sketch object declared above");
             sketchesOk = false;
-        } else if (const int sitter = SitterOf(*s); sitter < 0 || ++shown[static_cast<size_t>(sitter)] > 1) {
+        } else if (const int sitter = SitterIndexOrNone(*s); sitter < 0 || ++shown[static_cast<size_t>(sitter)] > 1) {
             sketchesOk = false;
         }
     }
@@ -63,7 +63,7 @@ void CheckPuzzle(const LevelData& d, const LevelObject& game, std::vector<LevelE
     std::array<int, kSitters> hung{};
     for (const auto& o : d.objects)
         if (o.kind == "Portrait") {
-            const int sitter = SitterOf(o);
+            const int sitter = SitterIndexOrNone(o);
             if (sitter < 0) Fail(errors, o.source, "a portrait's index is 0, 1, 2 or 3");
             else ++hung[static_cast<size_t>(sitter)];
         }

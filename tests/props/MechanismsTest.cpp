@@ -17,6 +17,7 @@
 #include "props/MapPicture.h"
 #include "props/Portrait.h"
 #include "props/PortraitsMinigame.h"
+#include "tests/support/TextLines.h"
 #include "tests/props/PropFixture.h"
 
 #include <gtest/gtest.h>
@@ -271,11 +272,7 @@ TEST_F(MechanismsTest, NoBellRingsOutsideTheSchool) {
     EXPECT_TRUE(bells.empty());
 }
 
-// The line of `text` holding `marker`.
-int LineOf(const std::string& text, const std::string& marker) {
-    size_t at = text.find(marker);
-    return at == std::string::npos ? -1 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
-}
+using test::LineOf;
 
 TEST_F(MechanismsTest, ALevelWhoseMechanismsCannotWorkIsRefusedWithTheLine) {
     struct Case {

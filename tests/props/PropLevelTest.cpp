@@ -17,6 +17,7 @@
 #include "props/SecretRoomDoor.h"
 #include "props/ShuttingDoor.h"
 #include "props/Wardrobe.h"
+#include "tests/support/TextLines.h"
 #include "tests/props/PropFixture.h"
 #include "tests/support/NavReach.h"
 
@@ -37,11 +38,7 @@ protected:
     GameObject* TheSafeBag() { return scene().FindIncludingInactive("SafeBag"); }
 };
 
-// The line of the rooms' text holding `marker`.
-int LineOf(const std::string& text, const std::string& marker) {
-    size_t at = text.find(marker);
-    return at == std::string::npos ? -1 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
-}
+using test::LineOf;
 
 void Erase(std::string& text, const std::string& line) { text.erase(text.find(line), line.size()); }
 
