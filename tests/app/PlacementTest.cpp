@@ -46,8 +46,6 @@ const std::map<std::string, std::string> kUnplacedKinds = {
     {"CarOpen", "see carAlaram"},
     {"Freezer", "the freezer is the Hospital's, with its journal entry, and the Hospital is not built yet"},
     {"HideForHospital", "scenery a level shares with the Hospital, which is not built yet"},
-    {"LessonBreakManager", "the school's bell rings only in the scene School, whose level comes with another issue"},
-    {"LessonBreakTimer", "the school's wall clocks: see LessonBreakManager"},
     {"Switch", "console-only scenery: nothing in the levels built so far is"},
     {"ScrollTexture", "a drifting surface (water, mist) for the outdoor levels, which are not built yet"},
     {"Cam", "a sweeping security camera for the modern levels, which are not built yet"},
@@ -66,8 +64,6 @@ const std::map<std::string, std::string> kUnplacedComponents = {
     {"CarOpen", "see the level kind"},
     {"Freezer", "see the level kind"},
     {"HideForHospital", "see the level kind"},
-    {"LessonBreakManager", "see the level kind"},
-    {"LessonBreakTimer", "see the level kind"},
     {"Switch", "see the level kind"},
     {"ScrollTexture", "see the level kind"},
     {"Cam", "see the level kind"},
@@ -158,7 +154,7 @@ TEST_F(PlacementTest, EveryComponentIsInASceneARealGameBuilds) {
     };
     for (Game g : {Game{"Rizuzi", Mode::STANDARD}, Game{"Rizuzi", Mode::PIXEL}, Game{"Witch", Mode::ENDLESS},
                    Game{"lady", Mode::HALLOWEEN}, Game{"Double", Mode::STANDARD},
-                   Game{"Rizuzi", Mode::STANDARD, Level::Hospital}}) {
+                   Game{"Rizuzi", Mode::STANDARD, Level::Hospital}, Game{"Rizuzi", Mode::STANDARD, Level::School}}) {
         SCOPED_TRACE(g.monster);
         auto choose = [&] {
             GlobalState::enemy = *ParseEnum<Enemy>(g.monster);
