@@ -158,36 +158,37 @@ std::optional<VerifiedBundle> BundleArchive::Read(std::string_view bytes, const 
         return std::nullopt;
     }
     b.files = std::move(entries);
-    if (!Check(b, key, error)) return std::nullopt;
-    // Check parsed it already; parse again into the result (cheap, and keeps Check pure).
-    b.manifest = *BundleManifest::Parse(b.manifestJson, error);
+    auto manifest = Check(b, key, error);
+    if (!manifest) return std::nullopt;
+    b.manifest = std::move(*manifest);
     return b;
 }
 
-bool BundleArchive::Check(const VerifiedBundle& b, const BundlePublicKey& key, std::string& error) {
+std::optional<BundleManifest> BundleArchive::Check(const VerifiedBundle& b, const BundlePublicKey& key,
+                                                   std::string& error) {
     // The signature first: nothing an unsigned manifest says is worth reading.
     if (!BundleSigner::Verify(key, b.manifestJson, b.signature)) {
         error = "the bundle's signature does not match (not made by this game's publisher, or altered)";
-        return false;
+        return std::nullopt;
     }
     auto m = BundleManifest::Parse(b.manifestJson, error);
-    if (!m) return false;
+    if (!m) return std::nullopt;
     if (m->files.size() != b.files.size()) {
         error = "the bundle's files are not the ones its manifest lists";
-        return false;
+        return std::nullopt;
     }
     for (const auto& f : m->files) {
         auto it = b.files.find(f.path);
         if (it == b.files.end()) {
             error = "the bundle lacks '" + f.path + "'";
-            return false;
+            return std::nullopt;
         }
         if (it->second.size() != f.size || Sha256Hex(it->second) != f.sha256) {
             error = "the bundle's file '" + f.path + "' differs from its manifest";
-            return false;
+            return std::nullopt;
         }
     }
-    return true;
+    return m;
 }
 
 }  // namespace ocels

@@ -39,8 +39,10 @@ public:
     // Reads and checks an archive in memory against `key`.
     static std::optional<VerifiedBundle> Read(std::string_view archive, const BundlePublicKey& key,
                                               const BundleLimits& limits, std::string& error);
-    // Checks an already unpacked bundle (manifest, signature and files as read from the cache).
-    static bool Check(const VerifiedBundle& bundle, const BundlePublicKey& key, std::string& error);
+    // Checks an already unpacked bundle (manifest, signature and files as read from the cache);
+    // gives back its parsed manifest, or nothing with the reason in `error`.
+    static std::optional<BundleManifest> Check(const VerifiedBundle& bundle, const BundlePublicKey& key,
+                                               std::string& error);
 };
 
 }  // namespace ocels
