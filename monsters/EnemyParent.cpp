@@ -20,7 +20,9 @@
 #include "rules/LevelConfig.h"
 #include "rules/Messages.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace ocels {
 
@@ -169,6 +171,10 @@ Task EnemyParent::DoPatrol() {
 }
 
 Task EnemyParent::PatrolChecks() {
+    // A walk that stops getting closer (held at an edge of the mesh where a flight meets a
+    // floor) is given up as a door's would be, or the monster would stand there for good.
+    float closest = std::numeric_limits<float>::infinity();
+    int ticksHeld = 0;
     while (true) {
         if (Distracted()) co_return;
         if (isDoorDetected) {
@@ -187,6 +193,12 @@ Task EnemyParent::PatrolChecks() {
             co_return;
         }
         if (PatrolInterrupted()) co_return;
+        if (const float left = agent->remainingDistance(); left < closest - kPatrolProgress || agent->pathPending()) {
+            closest = std::min(closest, left);
+            ticksHeld = 0;
+        } else if (!agent->isStopped() && agent->speed > 0.0f && ++ticksHeld * 0.1f > kPatrolHeldSeconds) {
+            co_return;
+        }
         co_await Wait(0.1f);
     }
 }

@@ -57,6 +57,10 @@ public:
     Transform* monsterFaceZoomPoint = nullptr; // the player's view is turned to it at a kill
     Camera* monsterOverlayCamera = nullptr;    // follows the player camera during a kill
     float targetReachedDistance = 0.5f;        // also the agent's stopping distance
+    // A patrol that comes no kPatrolProgress metres closer to its point in this many
+    // seconds picks another point.
+    static constexpr float kPatrolHeldSeconds = 6.0f;
+    static constexpr float kPatrolProgress = 0.25f;
 
     // The monster camera (the monster view and the cloak potion use it).
     Camera* EnemyCamera() const { return enemyCamera; }

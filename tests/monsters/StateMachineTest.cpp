@@ -67,6 +67,25 @@ TEST_F(StateMachineTest, ADoorReportStopsOnlyTheMonsterItNames) {
     EXPECT_TRUE(RunUntil([&] { return r.agent->speed == r.PatrolSpeed(); }, 0.5f));
 }
 
+// Held where it stands (at an edge of the mesh, in the levels), a patrol gives up its point
+// after a few seconds without headway and sets off again.
+TEST_F(StateMachineTest, APatrolThatMakesNoHeadwayPicksAnotherPoint) {
+    ProbeRizuzi& r = Rizuzi();
+    PlacePlayer(38.0f, 9.5f);
+    Wake(r, 20.0f, 5.0f);  // between the nodes: on its way to one
+    ASSERT_TRUE(RunUntil([&] { return r.agent->speed > 0.0f && r.agent->hasPath() && r.agent->remainingDistance() > 3.0f; }, 1.0f));
+    const glm::vec3 held = r.transform().position();
+    bool restarted = false;
+    const int frames = static_cast<int>((EnemyParent::kPatrolHeldSeconds + 1.0f) / kDt);
+    for (int i = 0; i < frames && !restarted; ++i) {
+        r.transform().SetPosition(held);  // moved back by hand: the agent keeps its way
+        Frames(1);
+        restarted = r.agent->speed == 0.0f && r.CurrentState() == State::Patrolling;
+        EXPECT_TRUE(!restarted || i * kDt > EnemyParent::kPatrolHeldSeconds - 0.5f) << "gave up after " << i * kDt << " s";
+    }
+    EXPECT_TRUE(restarted);
+}
+
 TEST_F(StateMachineTest, ADoorReportEndsAChase) {
     ProbeRizuzi& r = Rizuzi();
     StartChase(5.0f, 14.0f);
