@@ -1,6 +1,5 @@
 #include "game/ScoreDetails.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"
 #include "rules/GlobalState.h"
@@ -55,7 +54,7 @@ std::optional<std::string_view> ScoreDetails::DisplayName(Level2 level) {
 }
 
 void ScoreDetails::Start() {
-    label = gameObject().GetComponent<Text>();
+    label = GetComponent<Text>();
     if (label) label->text = Summary();
 }
 

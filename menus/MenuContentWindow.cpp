@@ -3,6 +3,7 @@
 #include "economy/RewardedAdsManager.h"
 #include "economy/StoreManager.h"
 #include "economy/StreakManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/GlobalState.h"

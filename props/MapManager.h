@@ -5,6 +5,8 @@
 // the monster has caught the player.
 #include "rules/CustomSingleton.h"
 
+#include <glm/glm.hpp>
+
 #include <array>
 #include <string>
 

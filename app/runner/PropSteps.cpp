@@ -3,6 +3,7 @@
 #include "app/runner/GameBoot.h"
 #include "app/runner/ScenarioRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "props/BasementDoor.h"

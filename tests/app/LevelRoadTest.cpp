@@ -4,6 +4,7 @@
 #include "app/runner/GameBoot.h"
 #include "app/runner/GameStart.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/level/LevelParser.h"
 #include "menus/PostGameAd.h"

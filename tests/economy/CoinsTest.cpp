@@ -3,6 +3,7 @@
 #include "economy/OwnedItems.h"
 #include "economy/ProgressBar.h"
 #include "economy/StoreButtonBuyWithCoins.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/EngineServices.h"

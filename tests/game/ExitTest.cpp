@@ -1,5 +1,6 @@
 // The exits: not enough bags, enough bags and where the way out leads, the Prison exit's
 // direct press and the plain second exit.
+#include "engine/core/GameObject.h"
 #include "game/DOOREXIT2.h"
 #include "game/ExitDoor.h"
 #include "game/MoneyBagsManager.h"

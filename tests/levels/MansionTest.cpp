@@ -1,5 +1,6 @@
 // The Mansion as the game will meet it: what it holds, on which floors, and that a
 // monster-sized walker gets everywhere from the player's spawn, up to the attic.
+#include "engine/core/GameObject.h"
 #include "engine/fpc/CharacterMotor.h"
 #include "engine/level/LevelObjectInfo.h"
 #include "engine/level/LevelParser.h"

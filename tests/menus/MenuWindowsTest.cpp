@@ -1,6 +1,7 @@
 // The menu's windows: the back key, the store asked for on the way back, the sound and
 // music sliders, what losing the focus closes, the version and change log texts.
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Widgets.h"
 #include "engine/platform/Application.h"

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "menus/LoadProgress.h"
 #include "tests/menus/MenusTest.h"

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/SecurePrefs.h"

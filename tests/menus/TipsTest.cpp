@@ -1,4 +1,5 @@
 // The tip line after a game: what the game just played says the player needs.
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Widgets.h"
 #include "menus/TipsManager.h"

@@ -1,5 +1,6 @@
 // The third-person orbit camera: behind and above the body as it faces, turned further by
 // the drag, stopped in front of a wall by its sphere cast, and off in first-person view.
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "player/ThridPersonInput.h"
 #include "rules/GlobalState.h"

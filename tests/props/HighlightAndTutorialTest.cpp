@@ -1,5 +1,6 @@
 // The outline of props near the player on the easy difficulties, and the tutorial's
 // walk-in trigger.
+#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "props/InteractableHighlight.h"

@@ -2,6 +2,7 @@
 // sketches, the portal and its exits, the floor map and the story pictures, with the
 // level's pause behind them; the school's lessons and breaks on a classroom named
 // "School"; and the checks that refuse a level whose mechanisms cannot work.
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Layers.h"

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/store/MemoryPrefs.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SecurePrefs.h"
