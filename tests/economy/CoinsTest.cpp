@@ -52,7 +52,7 @@ TEST_F(Coins, ResultsRewardFollowsModeMonsterAndTheDaysFirstWin) {
         {"sandbox casual", Enemy::Sandbox, Mode::STANDARD, Difficulty::Casual, 0, 1, 3, 3},
     };
     for (auto& c : cases) {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         prefs.plain.DeleteAll();
         prefs.secure.DeleteAll();
         GlobalState::enemy = c.enemy;

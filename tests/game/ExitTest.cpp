@@ -69,7 +69,7 @@ TEST_F(ExitTest, WithEveryBagTheExitWinsAndLeavesByTheStoryOrTheTransitScene) {
         {Enemy::Sandbox, Mode::STANDARD, "PostGameAd"},
     };
     for (const auto& c : cases) {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         GlobalState::enemy = c.enemy;
         GlobalState::mode = c.mode;
         LoadExitScene(12);

@@ -46,7 +46,7 @@ TEST_F(MoneyBagsTest, EachSceneKeepsItsFloorCapsAndNeedsItsCount) {
         {"FOREST", Difficulty::Normal, Level::FOREST, 20, {}}, // no rule row: nothing thinned
     };
     for (const auto& c : cases) {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         GlobalState::difficulty = c.difficulty;
         GlobalState::level2 = Level2::OldVillage;
         LoadMansionAs(c.scene);

@@ -32,7 +32,7 @@ TEST_F(OcelsTest, EachDifficultyPlacesItsTierOfDistinctPickups) {
                                                    {Difficulty::Normal, 11}, {Difficulty::Hard, 2},
                                                    {Difficulty::Nightmare, 0}};
     for (auto [difficulty, expected] : cases) {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         GlobalState::difficulty = difficulty;
         LoadMansionAs("Mansion");
         Seconds(0.9f);

@@ -44,7 +44,7 @@ TEST_F(ResultsTest, PaysByModeAndMonsterWithTheDaysFirstWin) {
         {"a monster without speeds", Enemy::Witch, Mode::PIXEL, Difficulty::Casual, 0, 1, 6, 12, 6},
     };
     for (const auto& c : cases) {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         prefs.plain.DeleteAll();
         prefs.secure.DeleteAll();
         GlobalState::enemy = c.enemy;

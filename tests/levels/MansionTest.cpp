@@ -9,7 +9,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "monsters/FloorManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/NavReach.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ namespace {
 
 const std::string kMansion = std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level";
 
-class MansionTest : public test::EngineTest {
+class MansionTest : public test::GameStateTest {
 protected:
     void SetUp() override {
         LoadScene([](Scene& s) { ASSERT_TRUE(LevelScenes::Load(kMansion, s)); }, "Mansion");

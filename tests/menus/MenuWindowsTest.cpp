@@ -99,7 +99,7 @@ TEST_F(MenuWindowsTest, TheSoundSliderMovesTheMusicTooAndBothStartAtThisLaunchsL
     EXPECT_FLOAT_EQ(Audio::masterVolume(), 0.6f) << "the music slider leaves the sounds alone";
 
     // The next launch.
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
     OpenMenu();
     Content().ShowOptions();
     Frames(1);

@@ -41,7 +41,7 @@ TEST_F(PostGameAdRoad, DecidesWhereTheRoadGoes) {
         {"Prison quit", Level::Prison, Mode::STANDARD, false, false, true, "MenuLoader", false},
     };
     for (const auto& c : cases) {
-        G::ResetForTests();
+        test::ResetProcessState();
         G::level = c.level;
         G::mode = c.mode;
         G::inLevel = c.inLevel;

@@ -134,7 +134,7 @@ TEST_F(Screens, GameOverButtonsLeadOn) {
     } cases[] = {{"PlayAgainButton", "Mansion", false}, {"MenuButton", "MenuLoader", false},
                  {"StoreButton", "MenuLoader", true}};
     for (const auto& c : cases) {
-        G::ResetForTests();
+        test::ResetProcessState();
         G::inLevel = true;
         engine.LoadSceneNow("Over");
         Frames(1);

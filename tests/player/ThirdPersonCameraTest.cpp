@@ -5,14 +5,13 @@
 #include "player/ThridPersonInput.h"
 #include "rules/GlobalState.h"
 #include "tests/support/BoxScene.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 namespace ocels {
 namespace {
 
-class ThirdPersonCamera : public test::EngineTest {
+class ThirdPersonCamera : public test::GameStateTest {
 protected:
-    void TearDown() override { GlobalState::ResetForTests(); }
     ThridPersonInput& Build(cam view, bool wall) {
         GlobalState::mkmkmkmkm = view;
         ThridPersonInput* made = nullptr;

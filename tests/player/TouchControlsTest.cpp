@@ -10,20 +10,16 @@
 #include "player/TouchInputStatus.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 namespace ocels {
 namespace {
 
-class TouchControls : public test::EngineTest {
+class TouchControls : public test::GameStateTest {
 protected:
     void SetUp() override {
         Input::Reset();
         Input::state().touchUsed = true;
-    }
-    void TearDown() override {
-        Input::Reset();
-        GlobalState::ResetForTests();
     }
     void Build(bool dynamic) {
         GlobalState::dynamicJoystickEnabled = dynamic;

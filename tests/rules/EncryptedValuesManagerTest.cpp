@@ -79,7 +79,7 @@ TEST_F(EncryptedValuesManagerTest, FreshInstallHasNotFinishedTheTutorialButAnOld
     EXPECT_FALSE(GlobalState::TutorialFinished());
     EXPECT_FALSE(PlayerPrefs::HasKey(StoredKeys::TUTORIAL_FINISHED));
 
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
     SecurePrefs::SetInt(StoredKeys::PLAYING_FIRST_TIME, 0);
     Launch();
     EXPECT_TRUE(GlobalState::TutorialFinished());
