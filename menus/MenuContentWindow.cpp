@@ -5,6 +5,7 @@
 #include "economy/StreakManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "menus/KeyRebindRow.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/GlobalState.h"
 #include "services/CustomEvents.h"
@@ -22,7 +23,7 @@ void MenuContentWindow::OnEnable() {
 }
 
 void MenuContentWindow::Update() {
-    if (!Input::GetKeyDown(kBackKey)) return;
+    if (!Input::GetKeyDown(kBackKey) || KeyRebindRow::Busy()) return;
     if (isWindowOpen) CloseAllWindows();
     else ShowQuitConfirmation();
 }

@@ -12,6 +12,7 @@
 #include "props/Interactable.h"
 #include "menus/GamePause.h"
 #include "menus/GDPRConsent.h"
+#include "rules/DesktopSettings.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
 
@@ -22,6 +23,7 @@ namespace ocels::test {
 // Everything process-wide back to its start. A new static field belongs here.
 inline void ResetProcessState() {
     GlobalState::ResetForTests();
+    DesktopSettings::Reset();
     Interactable::isAnyActive = false;
     Score::ffenemy = 0;
     GamePause::Reset();
