@@ -4,6 +4,7 @@
 #include "economy/StoreManager.h"
 #include "economy/StreakManager.h"
 #include "engine/core/Input.h"
+#include "menus/CustomRizuzi.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/GlobalState.h"
 #include "services/CustomEvents.h"
@@ -105,6 +106,7 @@ void MenuContentWindow::CloseAllWindows() {
     for (GameObject* w : {chooseLevelWindow, options, whatsNew, coins, quitConfirmation, socialWindow, streakWindow,
                           customRizuziWindow, privacyPolicyWindow, characterWindow})
         SetShown(w, false);
+    if (customRizuzi) customRizuzi->CloseWindow();
     if (storeManager) storeManager->CloseStore();
     else SetShown(store, false);
     // The store and the character choice hide the menu's own panel while they show.
