@@ -11,19 +11,8 @@ namespace ocels {
 namespace {
 
 using nlohmann::json;
-
-const json& Named(const json& dump, const std::string& name) {
-    for (const json& item : dump["objects"])
-        if (item.value("name", "") == name) return item;
-    static const json none;
-    ADD_FAILURE() << "no " << name << " in the dump";
-    return none;
-}
-
-glm::vec3 PositionOf(const json& dump, const std::string& name) {
-    const json& p = Named(dump, name)["position"];
-    return p.is_array() ? glm::vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>()) : glm::vec3(1e9f);
-}
+using test::Named;
+using test::PositionOf;
 
 TEST(HospitalScenarioTest, TheLiftComesWhenCalledAndCarriesThePlayerUpStopByStop) {
     auto dumps = test::RunScenarioDumps("hospital_lift.txt", 3);
@@ -59,7 +48,7 @@ TEST(HospitalScenarioTest, TheRecordPlayerAndTheBloodFridgeUnlockTheirEntriesAnd
     bool waltz = false;
     for (const json& s : dumps[0]["sounds"]) waltz = waltz || s["variation"] == "frenchSong";
     EXPECT_TRUE(waltz) << "the record plays";
-    EXPECT_FALSE(Named(dumps[0], "LiftOutOfOrder")["active"].get<bool>());
+    EXPECT_FALSE(Named(dumps[0]["objects"], "LiftOutOfOrder")["active"].get<bool>());
 }
 
 }  // namespace
