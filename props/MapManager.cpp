@@ -1,5 +1,6 @@
 #include "props/MapManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/level/LoadedLevel.h"
 #include "menus/ScreenBuilder.h"

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/level/LevelScenes.h"
 #include "props/FullscreenStoryObject.h"

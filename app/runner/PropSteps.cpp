@@ -4,6 +4,7 @@
 #include "app/runner/ScenarioRunner.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "props/BasementDoor.h"

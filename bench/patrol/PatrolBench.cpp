@@ -9,6 +9,7 @@
 #include "app/runner/GameStart.h"
 #include "app/runner/HeadlessApp.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/level/LoadedLevel.h"
 #include "engine/nav/NavMeshAgent.h"

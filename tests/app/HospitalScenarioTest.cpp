@@ -11,19 +11,8 @@ namespace ocels {
 namespace {
 
 using nlohmann::json;
-
-const json& ObjectIn(const json& dump, const std::string& name) {
-    for (const json& item : dump["objects"])
-        if (item.value("name", "") == name) return item;
-    static const json none;
-    ADD_FAILURE() << "no " << name << " in the dump";
-    return none;
-}
-
-glm::vec3 WhereIs(const json& dump, const std::string& name) {
-    const json& p = ObjectIn(dump, name)["position"];
-    return p.is_array() ? glm::vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>()) : glm::vec3(1e9f);
-}
+using test::Named;
+using test::PositionOf;
 
 TEST(HospitalScenarioTest, TheLiftComesWhenCalledAndCarriesThePlayerUpStopByStop) {
     auto dumps = test::RunScenarioDumps("hospital_lift.txt", 3);
@@ -39,13 +28,13 @@ TEST(HospitalScenarioTest, TheLiftComesWhenCalledAndCarriesThePlayerUpStopByStop
         EXPECT_NEAR(lift["cabinHeight"].get<float>(), wants[i].height, 1e-3f);
     }
     // Called down, the cabin waits at the ground floor with the player still outside it.
-    EXPECT_LT(WhereIs(dumps[0], "Player").z, 11.0f);
+    EXPECT_LT(PositionOf(dumps[0], "Player").z, 11.0f);
     // Ridden up: the player stands in the cabin at the wards' floor...
-    const glm::vec3 riding = WhereIs(dumps[1], "Player");
+    const glm::vec3 riding = PositionOf(dumps[1], "Player");
     EXPECT_NEAR(riding.y, 3.6f, 0.1f);
     EXPECT_GT(riding.z, 11.2f) << "in the cabin";
     // ...and at the top walks out into the surgery corridor.
-    const glm::vec3 out = WhereIs(dumps[2], "Player");
+    const glm::vec3 out = PositionOf(dumps[2], "Player");
     EXPECT_NEAR(out.y, 7.0f, 0.1f);
     EXPECT_LT(out.z, 11.0f) << "out of the shaft";
 }
@@ -59,7 +48,7 @@ TEST(HospitalScenarioTest, TheRecordPlayerAndTheBloodFridgeUnlockTheirEntriesAnd
     bool waltz = false;
     for (const json& s : dumps[0]["sounds"]) waltz = waltz || s["variation"] == "frenchSong";
     EXPECT_TRUE(waltz) << "the record plays";
-    EXPECT_FALSE(ObjectIn(dumps[0], "LiftOutOfOrder")["active"].get<bool>());
+    EXPECT_FALSE(Named(dumps[0]["objects"], "LiftOutOfOrder")["active"].get<bool>());
 }
 
 }  // namespace

@@ -15,20 +15,8 @@ namespace ocels {
 namespace {
 
 using nlohmann::json;
-
-const json& Named(const json& list, const std::string& name) {
-    for (const json& item : list)
-        if (item.value("name", "") == name) return item;
-    static const json none;
-    ADD_FAILURE() << "no " << name << " in " << list.dump();
-    return none;
-}
-
-glm::vec3 PositionOf(const json& dump, const std::string& name) {
-    const json& o = Named(dump["objects"], name);
-    if (!o.contains("position")) return glm::vec3(1e9f);
-    return {o["position"][0].get<float>(), o["position"][1].get<float>(), o["position"][2].get<float>()};
-}
+using test::Named;
+using test::PositionOf;
 
 // The sound plays of a dump as "group/variation".
 std::vector<std::string> Sounds(const json& dump) {

@@ -2,6 +2,7 @@
 // what a level must hold, a walker gets from the spawn to every patrol point, start and
 // pickup, each portal's entry point lies by the mesh, and a game started on it keeps the
 // bags its scene's rules say on each floor.
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/MessageBus.h"
 #include "engine/level/LevelParser.h"
