@@ -220,9 +220,7 @@ void FlowHud::Build(GameObject& root) {
     // Over the HUD, under the pause menu and the windows.
     Captions::AddTo(B::AddCanvas(scene, "CaptionsCanvas", 12));
     CrosshairPrompt::AddTo(*hud);
-    HideHudAtDeath& hide = root.AddComponent<HideHudAtDeath>();
-    for (GameObject* c : {hud, scene.Find("CaptionsCanvas"), scene.Find("MapButtonCanvas")})
-        if (Canvas* canvas = c ? c->GetComponent<Canvas>() : nullptr) hide.canvases.push_back(canvas);
+    root.AddComponent<HideHudAtDeath>();
 
     BuildPauseMenu(root, pause);
     BuildReviveWindows(root, revive, ads);
