@@ -74,3 +74,7 @@ int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
 }
 
 }  // namespace ocels
+
+extern "C" int ocels_run_windowed(const ocels::RunOptions& o, std::ostream& out, std::ostream& err) {
+    return ocels::RunWindowed(o, out, err);
+}

@@ -2,11 +2,31 @@
 #include "app/WindowedApp.h"
 #include "app/runner/CrashLog.h"
 #include "engine/core/Log.h"
+#include "engine/core/RuntimeLibrary.h"
 #include "engine/platform/Application.h"
 #include "engine/store/DataFolder.h"
 
+#include <filesystem>
 #include <iostream>
 #include <system_error>
+
+namespace {
+
+// The windowed game lives in the desktop module beside the program (see app/CMakeLists.txt).
+int RunWindowedModule(const ocels::RunOptions& options) {
+    std::error_code ec;
+    const auto module = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / ocels::kDesktopModule;
+    static ocels::RuntimeLibrary lib(module.c_str());
+    ocels::RunWindowedFn run = nullptr;
+    lib.Get(run, ocels::kRunWindowedSymbol);
+    if (auto problem = lib.Problem(); !problem.empty()) {
+        std::cerr << "ocels: the desktop front end is missing (" << problem << "); try --headless\n";
+        return 1;
+    }
+    return run(options, std::cout, std::cerr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // A restart from inside the game starts the program again with this command line.
@@ -21,8 +41,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::remove(state / "ocels.log", ec);
     ocels::Log::ToFile((state / "ocels.log").string());
-    exitCode = options.headless ? ocels::RunHeadless(options, std::cout, std::cerr)
-                                : ocels::RunWindowed(options, std::cout, std::cerr);
+    exitCode = options.headless ? ocels::RunHeadless(options, std::cout, std::cerr) : RunWindowedModule(options);
     // Only after the engine, its window and its stores have shut down.
     if (auto error = ocels::Application::RelaunchIfRequested()) std::cerr << "ocels: " << *error << "\n";
     return exitCode;

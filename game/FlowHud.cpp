@@ -3,6 +3,7 @@
 #include "effects/PotionEffectButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "game/AdsInitializer.h"
 #include "game/Captions.h"

@@ -1,6 +1,5 @@
 #include "game/ScoreDetails.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"
 #include "rules/GlobalState.h"
@@ -56,7 +55,7 @@ std::optional<std::string_view> ScoreDetails::DisplayName(Level2 level) {
 }
 
 void ScoreDetails::Start() {
-    label = gameObject().GetComponent<Text>();
+    label = GetComponent<Text>();
     if (!label) return;
     label->text = Summary();
     // The summary starts at the top of its box (a text is centred in its box), and the

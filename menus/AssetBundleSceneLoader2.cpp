@@ -2,6 +2,7 @@
 
 #include "engine/bundle/ContentBundles.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,5 +1,6 @@
 #include "props/InteractionManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/fpc/MouseDownDispatcher.h"

@@ -14,6 +14,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "rules/GlobalState.h"
+#include "storage/StoredKeys.h"
 
 #include <charconv>
 #include <cmath>
@@ -26,10 +27,6 @@ namespace {
 
 using Kind = DesktopSettings::Kind;
 
-// The game's own options, which keep their stored keys and caches.
-constexpr std::string_view kSensitivity = "sensitivity";
-constexpr std::string_view kMusicVolume = "musicVolume";
-constexpr std::string_view kBrightness = "brightness";
 
 std::vector<DesktopSettings::Option> MakeOptions() {
     std::vector<DesktopSettings::Option> o{
@@ -65,7 +62,7 @@ bool& Loaded() {
     return loaded;
 }
 
-bool OwnedByGame(std::string_view name) { return name == kSensitivity || name == kMusicVolume || name == kBrightness; }
+bool OwnedByGame(std::string_view name) { return name == StoredKeys::sensitivity || name == StoredKeys::musicVolume || name == StoredKeys::brightness; }
 
 std::string StoredKey(std::string_view name) { return "desktop." + std::string(name); }
 
@@ -224,7 +221,7 @@ void DesktopSettings::Apply(const Option& o) {
     else if (n == "fieldOfView") ViewPreferences::fieldOfView = Number(n);
     else if (n == "headBob") ViewPreferences::headBob = Flag(n);
     else if (n == "masterVolume" || n == "effectsVolume") Audio::SetPlayerMix(Number("masterVolume"), Number("effectsVolume"));
-    else if (n == kSensitivity) {
+    else if (n == StoredKeys::sensitivity) {
         const float v = Number(n);
         GlobalState::SetSensitivity(v);
         // The game being played turns at the new speed straight away.
@@ -232,10 +229,10 @@ void DesktopSettings::Apply(const Option& o) {
             if (Scene* scene = Engine::Current().activeScene())
                 if (GameObject* player = scene->FindWithTag("Player"))
                     if (auto* input = player->GetComponentInChildren<FirstPersonInput>()) input->SetLookSensitivity(v, v);
-    } else if (n == kMusicVolume) {
+    } else if (n == StoredKeys::musicVolume) {
         GlobalState::SetMusicVolume(Number(n));
         Audio::SetPlaylistMasterVolume(Number(n));
-    } else if (n == kBrightness) {
+    } else if (n == StoredKeys::brightness) {
         GlobalState::SetBrightness(Number(n));
         Shader::SetGlobalFloat("_ShaderBrightness", Number(n));
     } else if (n == "fullscreen" || n == "resolution" || n == "vsync" || n == "frameCap") {
@@ -259,10 +256,10 @@ void DesktopSettings::Load() {
         std::string why;
         if (auto v = Normalise(o, PlayerPrefs::GetString(key), why)) values[o.name] = *v;
     }
-    values[std::string(kSensitivity)] = FormatNumber(*Find(kSensitivity), GlobalState::Sensitivity());
-    values[std::string(kBrightness)] = FormatNumber(*Find(kBrightness), GlobalState::Brightness());
-    const float storedMusic = PlayerPrefs::GetFloat(kMusicVolume, 1.0f);
-    values[std::string(kMusicVolume)] = FormatNumber(*Find(kMusicVolume), storedMusic);
+    values[std::string(StoredKeys::sensitivity)] = FormatNumber(*Find(StoredKeys::sensitivity), GlobalState::Sensitivity());
+    values[std::string(StoredKeys::brightness)] = FormatNumber(*Find(StoredKeys::brightness), GlobalState::Brightness());
+    const float storedMusic = PlayerPrefs::GetFloat(StoredKeys::musicVolume, 1.0f);
+    values[std::string(StoredKeys::musicVolume)] = FormatNumber(*Find(StoredKeys::musicVolume), storedMusic);
 
     // Then the file, which the player may have edited since.
     std::vector<std::string> problems;
@@ -288,10 +285,10 @@ void DesktopSettings::Load() {
     for (const auto& o : Options()) {
         // The music volume starts every launch where the game starts it; only a value the
         // player wrote into the file by hand, unlike the stored one, sets it at start.
-        if (o.name == kMusicVolume && std::abs(Number(o.name) - storedMusic) < 0.005f) continue;
+        if (o.name == StoredKeys::musicVolume && std::abs(Number(o.name) - storedMusic) < 0.005f) continue;
         // The store already holds these and the game reads them when it needs them.
-        if (o.name == kSensitivity && std::abs(Number(o.name) - GlobalState::Sensitivity()) < 0.05f) continue;
-        if (o.name == kBrightness && std::abs(Number(o.name) - GlobalState::Brightness()) < 0.005f) continue;
+        if (o.name == StoredKeys::sensitivity && std::abs(Number(o.name) - GlobalState::Sensitivity()) < 0.05f) continue;
+        if (o.name == StoredKeys::brightness && std::abs(Number(o.name) - GlobalState::Brightness()) < 0.005f) continue;
         Apply(o);
     }
     Loaded() = true;
@@ -300,9 +297,9 @@ void DesktopSettings::Load() {
 
 void DesktopSettings::Refresh() {
     FillDefaults();
-    Values()[std::string(kSensitivity)] = FormatNumber(*Find(kSensitivity), GlobalState::Sensitivity());
-    Values()[std::string(kBrightness)] = FormatNumber(*Find(kBrightness), GlobalState::Brightness());
-    Values()[std::string(kMusicVolume)] = FormatNumber(*Find(kMusicVolume), PlayerPrefs::GetFloat(kMusicVolume, 1.0f));
+    Values()[std::string(StoredKeys::sensitivity)] = FormatNumber(*Find(StoredKeys::sensitivity), GlobalState::Sensitivity());
+    Values()[std::string(StoredKeys::brightness)] = FormatNumber(*Find(StoredKeys::brightness), GlobalState::Brightness());
+    Values()[std::string(StoredKeys::musicVolume)] = FormatNumber(*Find(StoredKeys::musicVolume), PlayerPrefs::GetFloat(StoredKeys::musicVolume, 1.0f));
     WriteFile();
 }
 

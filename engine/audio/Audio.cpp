@@ -2,6 +2,7 @@
 
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

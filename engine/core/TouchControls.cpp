@@ -1,6 +1,5 @@
 #include "engine/core/TouchControls.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 

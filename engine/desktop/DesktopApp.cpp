@@ -10,10 +10,12 @@
 #include "engine/desktop/MixerAudioBackend.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/Screenshot.h"
+#include "engine/desktop/SdlMicrophone.h"
 #include "engine/desktop/WidgetLayer.h"
 #include "engine/desktop/Window.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DisplayMode.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/store/DataFolder.h"
 
@@ -31,6 +33,10 @@ public:
     ~Impl() {
         // The mixer closes before the window takes SDL down with it.
         if (mixer_) Audio::SetBackend(nullptr);
+        if (MicrophoneService::installed() == &microphone_) {
+            MicrophoneService* none = nullptr;
+            EngineServices::Install(EngineServices::Installed().With(none));
+        }
         engine_.onInput = nullptr;
         engine_.onRender = nullptr;
         if (!engine_.onSceneLoaded.empty()) engine_.onSceneLoaded.pop_back();
@@ -67,6 +73,7 @@ private:
     bool released_ = false;   // the player let the mouse go with Escape
     bool opened_ = false;
     bool mixer_ = false;
+    SdlMicrophone microphone_;
     int result_ = 0;
     std::string nextShot_;
     double freq_ = 1.0;
@@ -104,6 +111,8 @@ bool DesktopSession::Impl::Open() {
             Audio::SetBackend(std::move(mixer));
             mixer_ = true;
         }
+        // A window with sound can record too (the custom monster's voice).
+        EngineServices::Install(EngineServices::Installed().With(&microphone_));
     }
     // The whole picture by default, software GL too: a smaller one is the player's choice.
     renderer_.SetRenderScale(options_.renderScale > 0.0f ? options_.renderScale : 1.0f);

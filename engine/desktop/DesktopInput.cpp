@@ -204,6 +204,17 @@ void DesktopInput::Handle(const SDL_Event& e, bool uiHasPointer) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL:
+            // Over a widget that scrolls (a carousel, a slider) the wheel is the widget's.
+            if (!uiHasPointer) s.scroll += float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            break;
+        case SDL_TEXTINPUT: s.typedText += e.text.text; break;
+        case SDL_DROPFILE:
+            if (e.drop.file) {
+                s.droppedFiles.emplace_back(e.drop.file);
+                SDL_free(e.drop.file);
+            }
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
                 SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));

@@ -52,6 +52,7 @@ void WidgetPainter::Draw(const WidgetLayout& layout) {
         else if (auto* slider = dynamic_cast<Slider*>(w)) DrawSlider(dl, p, *slider);
         else if (auto* toggle = dynamic_cast<Toggle*>(w)) DrawToggle(dl, p, *toggle);
         else if (auto* dropdown = dynamic_cast<Dropdown*>(w)) DrawDropdown(dl, p, *dropdown);
+        else if (auto* field = dynamic_cast<InputField*>(w)) DrawInputField(dl, p, *field);
         else if (auto* carousel = dynamic_cast<Carousel*>(w)) DrawCarousel(dl, p, *carousel);
         else if (auto* stick = dynamic_cast<TouchJoystick*>(w)) DrawJoystick(dl, p, *stick);
         if (p.id == pointer_.openDropdown) openList = &p;
@@ -274,6 +275,19 @@ void WidgetPainter::DrawDropdown(ImDrawList& dl, const PlacedWidget& p, const Dr
     else
         dl.AddTriangleFilled(ImVec2(c.x - s, c.y - s * 0.6f), ImVec2(c.x + s, c.y - s * 0.6f), ImVec2(c.x, c.y + s * 0.6f),
                              Col(kBlood));
+}
+
+void WidgetPainter::DrawInputField(ImDrawList& dl, const PlacedWidget& p, const InputField& field) {
+    DrawPanel(dl, p, field.interactable, field.color);
+    float h = p.max.y - p.min.y;
+    const bool empty = field.text.empty();
+    // The end of a long path is the part worth seeing.
+    std::string shown = empty && !field.focused ? field.placeholder : field.text;
+    const size_t room = static_cast<size_t>(std::max(8.0f, (p.max.x - p.min.x) / (h * 0.26f)));
+    if (!empty && shown.size() > room) shown = "..." + shown.substr(shown.size() - room);
+    if (field.focused) shown += "|";
+    DrawLabel(dl, shown, {p.min.x + h * 0.3f, p.min.y}, {p.max.x - h * 0.3f, p.max.y}, h * 0.45f, TextAlign::Left,
+              empty && !field.focused ? kDisabled : kBone, false);
 }
 
 void WidgetPainter::DrawDropdownList(ImDrawList& dl, const PlacedWidget& p, const Dropdown& dropdown) {

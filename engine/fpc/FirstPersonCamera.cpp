@@ -49,9 +49,9 @@ std::vector<FpcComponent::Param> FirstPersonCamera::Params() {
 }
 
 void FirstPersonCamera::Awake() {
-    camera_ = gameObject().GetComponent<Camera>();
-    input_ = gameObject().GetComponentInParent<FirstPersonInput>();
-    controller_ = gameObject().GetComponentInParent<FirstPersonController>();
+    camera_ = GetComponent<Camera>();
+    input_ = GetComponentInParent<FirstPersonInput>();
+    controller_ = GetComponentInParent<FirstPersonController>();
     basePosition_ = transform().localPosition;
     if (fieldOfView <= 0.0f && camera_) fieldOfView = camera_->fieldOfView;
     baseFieldOfView_ = fieldOfView;
@@ -83,7 +83,7 @@ void FirstPersonCamera::SetAngles(float yaw, float pitch) {
 }
 
 void FirstPersonCamera::Update() {
-    if (!input_ || input_->destroyed()) input_ = gameObject().GetComponentInParent<FirstPersonInput>();
+    if (!input_ || input_->destroyed()) input_ = GetComponentInParent<FirstPersonInput>();
     glm::vec2 look = input_ ? input_->LookInput() : glm::vec2(0.0f);
     if (look.x != 0.0f || look.y != 0.0f) {
         yaw_ = std::remainder(yaw_ + look.x, 360.0f);
@@ -95,7 +95,7 @@ void FirstPersonCamera::Update() {
 
 void FirstPersonCamera::LateUpdate() {
     float dt = Time::deltaTime();
-    if (!controller_ || controller_->destroyed()) controller_ = gameObject().GetComponentInParent<FirstPersonController>();
+    if (!controller_ || controller_->destroyed()) controller_ = GetComponentInParent<FirstPersonController>();
 
     // Bob: one footfall per step length walked, full size at walking speed.
     float speed = controller_ && controller_->isGrounded() ? controller_->horizontalSpeed() : 0.0f;

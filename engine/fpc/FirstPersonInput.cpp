@@ -24,7 +24,7 @@ void FirstPersonInput::SetLookSensitivity(float horizontal, float vertical) {
 PlayerEventHandler* FirstPersonInput::Handler() const {
     // Looked up again when the cached one is gone (its object may have been destroyed).
     if (handler_ && scene().FindById(handlerObject_) && !handler_->destroyed()) return handler_;
-    handler_ = gameObject().GetComponent<PlayerEventHandler>();
+    handler_ = GetComponent<PlayerEventHandler>();
     if (!handler_) handler_ = PlayerEventHandler::Find(scene());
     handlerObject_ = handler_ ? handler_->gameObject().id() : 0;
     return handler_;

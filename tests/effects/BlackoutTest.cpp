@@ -2,6 +2,7 @@
 #include "effects/LightmapBlackoutHandler.h"
 #include "effects/Negatoscope.h"
 #include "effects/ThunderStrikes.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"

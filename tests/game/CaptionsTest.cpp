@@ -1,5 +1,6 @@
 // Captions of the sounds that matter: the monster's voice with where it comes from, doors,
 // the telephone; only with the option on, for a few seconds, a repeat refreshing its line.
+#include "engine/core/GameObject.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"

@@ -1,6 +1,7 @@
 // The desktop's options reach the player of a running game at once: the look sensitivity
 // sets the turn per mouse pixel, invert-Y flips it, the field of view changes the camera's
 // projection, head-bob off keeps the view still, and a rebound key walks.
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/KeyBindings.h"
 #include "engine/fpc/ViewPreferences.h"

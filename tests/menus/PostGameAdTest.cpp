@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "menus/LoadProgress.h"
 #include "tests/menus/MenusTest.h"
@@ -58,7 +59,7 @@ TEST_F(PostGameAdRoad, DecidesWhereTheRoadGoes) {
         {"Prison quit", Level::Prison, Mode::STANDARD, false, false, true, "MenuLoader", false},
     };
     for (const auto& c : cases) {
-        G::ResetForTests();
+        test::ResetProcessState();
         G::level = c.level;
         G::mode = c.mode;
         G::inLevel = c.inLevel;

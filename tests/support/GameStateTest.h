@@ -13,6 +13,8 @@
 #include "props/Interactable.h"
 #include "menus/GamePause.h"
 #include "menus/GDPRConsent.h"
+#include "monsters/CustomRizuziSettings.h"
+#include "monsters/PersistentCustomRizuziAudio.h"
 #include "rules/DesktopSettings.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
@@ -35,6 +37,8 @@ inline void ResetProcessState() {
     Crosshair::Reset();
     Time::SetTimeScale(1.0f);
     Clock::SetFixed(std::nullopt);
+    PersistentCustomRizuziAudio::SetCustomRizuziSound(nullptr);
+    CustomRizuziSettings::TextureUVConfig = {};
 }
 
 class GameStateTest : public EngineTest {
