@@ -152,9 +152,11 @@ void BuildPauseMenu(GameObject& root, PauseManager& pause) {
     AddButton(menu, "QuitButton", {760, 630, 400, 110}, Localization::Get("Quit"))
         .AddListener([&pause] { pause.QuitToMenu(); });
     // The desktop's options, changed in the middle of a game, apply to it at once.
+    // The openers' row comes before the panels' frame, so an open panel lies over it.
+    GameObject& openers = B::AddChild(menu, "PauseOptionsOpeners");
     Image& options = B::AddImage(menu, "PauseOptions", {360, 90, 1200, 900}, {0, 0, 0, 0});
     options.raycastTarget = false;
-    DesktopOptionsWindow::Build(options.gameObject(), menu, {560, 790, 800, 100});
+    DesktopOptionsWindow::Build(options.gameObject(), openers, {560, 790, 800, 100});
     pause.pauseMenu = &menu;
 }
 
