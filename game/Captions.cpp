@@ -89,6 +89,9 @@ void Captions::Update() {
         const bool has = i >= offset;
         const std::string& text = has ? shown_[i - offset].text : std::string();
         if (line->gameObject().activeSelf() != has) line->gameObject().SetActive(has);
+        // The dark band behind the line, when the line sits on one.
+        if (Transform* band = line->transform().parent(); band && band->gameObject().GetComponent<Image>())
+            if (band->gameObject().activeSelf() != has) band->gameObject().SetActive(has);
         if (line->text != text) line->text = text;
     }
 }
@@ -97,8 +100,12 @@ Captions& Captions::AddTo(GameObject& parent) {
     GameObject& box = ScreenBuilder::AddChild(parent, "Captions");
     Captions& captions = box.AddComponent<Captions>();
     for (int i = 0; i < kLines; ++i) {
-        Text& line = ScreenBuilder::AddText(box, "CaptionLine" + std::to_string(i),
-                                            {460, 760.0f + 56.0f * static_cast<float>(i), 1000, 52}, 38);
+        // A dark band keeps the line readable over a bright room.
+        Image& band = ScreenBuilder::AddImage(box, "CaptionBand" + std::to_string(i),
+                                              {460, 760.0f + 56.0f * static_cast<float>(i), 1000, 52}, {0, 0, 0, 0.5f});
+        band.raycastTarget = false;
+        band.gameObject().SetActive(false);
+        Text& line = ScreenBuilder::AddText(band.gameObject(), "CaptionLine" + std::to_string(i), {0, 0, 1000, 52}, 38);
         line.color = {1.0f, 0.95f, 0.8f, 1.0f};
         line.raycastTarget = false;
         line.gameObject().SetActive(false);

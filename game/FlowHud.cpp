@@ -152,9 +152,11 @@ void BuildPauseMenu(GameObject& root, PauseManager& pause) {
     AddButton(menu, "QuitButton", {760, 630, 400, 110}, Localization::Get("Quit"))
         .AddListener([&pause] { pause.QuitToMenu(); });
     // The desktop's options, changed in the middle of a game, apply to it at once.
+    // The openers' row comes before the panels' frame, so an open panel lies over it.
+    GameObject& openers = B::AddChild(menu, "PauseOptionsOpeners");
     Image& options = B::AddImage(menu, "PauseOptions", {360, 90, 1200, 900}, {0, 0, 0, 0});
     options.raycastTarget = false;
-    DesktopOptionsWindow::Build(options.gameObject(), menu, {560, 790, 800, 100});
+    DesktopOptionsWindow::Build(options.gameObject(), openers, {560, 790, 800, 100});
     pause.pauseMenu = &menu;
 }
 
@@ -221,9 +223,7 @@ void FlowHud::Build(GameObject& root) {
     // Over the HUD, under the pause menu and the windows.
     Captions::AddTo(B::AddCanvas(scene, "CaptionsCanvas", 12));
     CrosshairPrompt::AddTo(*hud);
-    HideHudAtDeath& hide = root.AddComponent<HideHudAtDeath>();
-    for (GameObject* c : {hud, scene.Find("CaptionsCanvas"), scene.Find("MapButtonCanvas")})
-        if (Canvas* canvas = c ? c->GetComponent<Canvas>() : nullptr) hide.canvases.push_back(canvas);
+    root.AddComponent<HideHudAtDeath>();
 
     BuildPauseMenu(root, pause);
     BuildReviveWindows(root, revive, ads);

@@ -1,7 +1,10 @@
 #pragma once
-// The HUD steps aside while the monster kills: from the death until a revive, the canvases
-// it names draw nothing (and the crosshair goes), so the kill fills the screen.
+// The HUD steps aside while the monster kills: from the death until a revive, every canvas
+// of the level below the windows (sorting order under kWindowOrder: the HUD, the skulls,
+// the map button, the captions) draws nothing and the crosshair goes, so the kill fills the
+// screen; the revive and game-over windows above them still show.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 #include <vector>
 
@@ -12,14 +15,17 @@ class Canvas;
 class HideHudAtDeath : public Component {
     OCELS_COMPONENT(HideHudAtDeath)
 public:
-    std::vector<Canvas*> canvases;  // set in the scene
+    static constexpr int kWindowOrder = 20;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    void SetShown(bool shown);
+    void Hide();
+    void Show();
+
+    std::vector<ComponentRef<Canvas>> hidden_;
 };
 
 }  // namespace ocels

@@ -1,10 +1,15 @@
 // Tapping props: the sphere cast from the camera, its reach, blockers, the debounce, the
 // class-wide lock, input on and off, several fingers, and the desktop's direct click.
+#include "engine/core/Crosshair.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Widgets.h"
 #include "engine/core/MessageBus.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Camera.h"
+#include "menus/ScreenBuilder.h"
+#include "props/CrosshairPrompt.h"
 #include "props/InteractionManager.h"
 #include "props/Interactable.h"
 #include "rules/Messages.h"
@@ -77,6 +82,26 @@ TEST_F(InteractionTest, ATapUsesThePropUnderTheCrosshairWithinReach) {
         EXPECT_EQ(P("Prop").clicks, c.used ? 1 : 0) << "surface " << c.gap << " m away";
         EXPECT_FALSE(Interactable::isAnyActive);
     }
+}
+
+// The desktop's crosshair says when it rests on a usable prop, and flashes at a pick-up.
+TEST_F(InteractionTest, TheCrosshairShowsAUsablePropAndFlashesAtAPickUp) {
+    CrosshairPrompt* prompt = nullptr;
+    Load([&](Scene& s) {
+        Prop(s, "Prop", 1.0f);
+        prompt = &CrosshairPrompt::AddTo(ScreenBuilder::AddCanvas(s, "HUD", 10));
+    });
+    Input::state().pointerCaptured = true;
+    Frames(1);
+    EXPECT_TRUE(Crosshair::onUsable);
+    EXPECT_TRUE(prompt->prompt->gameObject().activeSelf());
+    scene().Find("Prop")->transform.SetPosition({3, 1.6f, 1.4f});
+    Frames(1);
+    EXPECT_FALSE(Crosshair::onUsable);
+    EXPECT_FALSE(prompt->prompt->gameObject().activeSelf());
+    MessageBus::Post(Messages::MONEY_BAG_FOUND);
+    EXPECT_FLOAT_EQ(Crosshair::pickedAt, Time::time());
+    Crosshair::Reset();
 }
 
 TEST_F(InteractionTest, ABlockerInFrontHidesThePropAndOneElsewhereDoesNot) {

@@ -6,6 +6,7 @@
 #include "economy/RewardSeams.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Crosshair.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "game/Score.h"
@@ -33,6 +34,7 @@ inline void ResetProcessState() {
     RewardSeams::Reset();
     Audio::Reset();
     Input::Reset();
+    Crosshair::Reset();
     Time::SetTimeScale(1.0f);
     Clock::SetFixed(std::nullopt);
     PersistentCustomRizuziAudio::SetCustomRizuziSound(nullptr);
