@@ -372,6 +372,9 @@ void SceneRenderer::DrawItems(const View& v, std::vector<const DrawItem*>& list,
         } else {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
+    } else {
+        // The depth pass has laid down the depth already: shading only reads it.
+        glDepthMask(GL_FALSE);
     }
     GlProgram* current = nullptr;
     for (const DrawItem* item : list) {
