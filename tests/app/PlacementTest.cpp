@@ -42,8 +42,6 @@ const std::map<std::string, std::string> kUnplacedKinds = {
     {"DoorDouble", "the Mansion's wide doorways stand open for the monster to search the rooms behind"},
     {"QAParking_Door", "it slides open for the player only: the Mansion leaves its openings to the monster, and "
                        "the levels with sliding doors are not built yet"},
-    {"carAlaram", "cars stand in the parking and village levels, which are not built yet; the Mansion has no drive"},
-    {"CarOpen", "see carAlaram"},
     {"Freezer", "the freezer is the Hospital's, with its journal entry, and the Hospital is not built yet"},
     {"HideForHospital", "scenery a level shares with the Hospital, which is not built yet"},
     {"Switch", "console-only scenery: nothing in the levels built so far is"},
@@ -60,8 +58,6 @@ const std::map<std::string, std::string> kUnplacedComponents = {
     {"Lift", "see the level kind"},
     {"QAParking_Door", "see the level kind"},
     {"DoorDouble", "see the level kind"},
-    {"carAlaram", "see the level kind"},
-    {"CarOpen", "see the level kind"},
     {"Freezer", "see the level kind"},
     {"HideForHospital", "see the level kind"},
     {"Switch", "see the level kind"},
@@ -154,7 +150,8 @@ TEST_F(PlacementTest, EveryComponentIsInASceneARealGameBuilds) {
     };
     for (Game g : {Game{"Rizuzi", Mode::STANDARD}, Game{"Rizuzi", Mode::PIXEL}, Game{"Witch", Mode::ENDLESS},
                    Game{"lady", Mode::HALLOWEEN}, Game{"Double", Mode::STANDARD},
-                   Game{"Rizuzi", Mode::STANDARD, Level::Hospital}, Game{"Rizuzi", Mode::STANDARD, Level::School}}) {
+                   Game{"Rizuzi", Mode::STANDARD, Level::Hospital}, Game{"Rizuzi", Mode::STANDARD, Level::School},
+                   Game{"Rizuzi", Mode::STANDARD, Level::OldVillage}}) {
         SCOPED_TRACE(g.monster);
         auto choose = [&] {
             GlobalState::enemy = *ParseEnum<Enemy>(g.monster);
