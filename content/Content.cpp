@@ -3,6 +3,7 @@
 #include "content/CharacterPoser.h"
 #include "content/NoisePropModels.h"
 #include "content/PortraitModels.h"
+#include "content/OutdoorModels.h"
 #include "content/PropModels.h"
 #include "content/SoundRecipes.h"
 
@@ -10,6 +11,7 @@ namespace ocels {
 
 void RegisterContent() {
     PropModels::Register();
+    OutdoorModels::Register();
     NoisePropModels::Register();
     PortraitModels::Register();
     CharacterPoser::Register();

@@ -121,7 +121,17 @@ bool Collect(const fs::path& dir, const std::string& name, std::map<std::string,
     while (std::getline(in, line)) {
         std::istringstream words(line);
         std::string kw, inc;
-        if (words >> kw && kw == "include" && words >> inc && !Collect(dir, inc, files)) return false;
+        if (!(words >> kw)) continue;
+        if (kw == "include" && words >> inc && !Collect(dir, inc, files)) return false;
+        // A terrain's height picture travels with the level, read as it is.
+        if (kw == "terrain")
+            for (std::string w; words >> w && w[0] != '#';)
+                if (w == "image" && words >> inc && !files.count(inc)) {
+                    if (!ReadFile(dir / inc, files[inc])) {
+                        std::cerr << "ocels-bundle: cannot read " << (dir / inc).string() << "\n";
+                        return false;
+                    }
+                }
     }
     return true;
 }

@@ -142,7 +142,7 @@ nlohmann::json SoundsSection(Engine&) {
         if ((--from)->kind == AudioEvent::Kind::Play) ++plays;
     for (auto it = from; it != events.end(); ++it)
         if (it->kind == AudioEvent::Kind::Play)
-            out.push_back({{"group", it->group}, {"variation", it->variation}, {"time", it->time}});
+            out.push_back({{"group", it->group}, {"variation", it->variation}, {"clip", it->clip}, {"time", it->time}});
     return out;
 }
 

@@ -1,7 +1,8 @@
 // How much of a level Rizuzi searches: a real game is started (Normal, Rizuzi), the
 // player stands cloaked at the spawn so the monster only patrols, the monster is woken and
 // followed for ten minutes of game time, and each room it set foot in is counted. One JSON
-// line per seed with the share of rooms entered on each floor and the rooms never entered,
+// line per seed with the share of rooms entered on each floor and the rooms never entered
+// (outdoors, the named areas of open ground count as rooms of the ground floor),
 // then one with the figures over all seeds.
 //
 //   bench_patrol [--level L] [--seeds N] [--first-seed S] [--minutes M] [--difficulty D]
@@ -44,6 +45,16 @@ const LevelRoom* RoomAt(const LevelData& level, const glm::vec3& p) {
         if (room.rect.Contains(p.x, p.z)) return &room;
     }
     return nullptr;
+}
+
+// The room, or else the stretch of open ground (an area), that holds `p`; "" for none.
+std::string PlaceAt(const LevelData& level, const glm::vec3& p) {
+    if (const LevelRoom* room = RoomAt(level, p)) return room->name;
+    const LevelArea* area = level.AreaAt(p.x, p.z);
+    if (!area) return {};
+    // On the ground, not up in a building standing in the area.
+    if (level.terrain && p.y > level.terrain->HeightAt(p.x, p.z) + 2.0f) return {};
+    return area->name;
 }
 
 }  // namespace
@@ -111,14 +122,14 @@ int main(int argc, char** argv) {
                 const glm::vec3 at = monster->transform().position();
                 walked += glm::length(at - last);
                 last = at;
-                const LevelRoom* room = RoomAt(*loaded->data, at);
-                if (room) entered.insert(room->name);
+                const std::string place = PlaceAt(*loaded->data, at);
+                if (!place.empty()) entered.insert(place);
                 if (trace && stepped % 600 == 0) {
                     // Where it goes and how: a patrol held at an edge shows no speed and a steady distance.
                     const NavMeshAgent& a = *monster->agent;
                     const glm::vec3 to = a.destination(), steer = a.steeringTarget();
                     std::cerr << "seed " << seed << " t=" << static_cast<int>(static_cast<float>(stepped) * kDt) << " at "
-                              << at.x << " " << at.y << " " << at.z << " in " << (room ? room->name : "-") << " to "
+                              << at.x << " " << at.y << " " << at.z << " in " << (place.empty() ? "-" : place) << " to "
                               << to.x << " " << to.y << " " << to.z << " left " << a.remainingDistance() << " steer "
                               << steer.x << " " << steer.y << " " << steer.z << " speed " << glm::length(a.velocity())
                               << "\n";
@@ -128,23 +139,27 @@ int main(int argc, char** argv) {
 
         nlohmann::json floors = nlohmann::json::object(), missed = nlohmann::json::array();
         std::map<int, std::pair<int, int>> count;  // floor -> entered, rooms
+        std::vector<std::pair<std::string, int>> places;  // name, floor
         for (const LevelRoom& room : loaded->data->rooms) {
             float base = 0.0f;
             for (const LevelStorey& s : loaded->data->storeys)
                 if (s.index == room.storey) base = s.base;
-            const int floor = FloorManager::Instance().GetFloor(base + 0.1f);
+            places.emplace_back(room.name, FloorManager::Instance().GetFloor(base + 0.1f));
+        }
+        for (const LevelArea& area : loaded->data->areas) places.emplace_back(area.name, 0);
+        for (const auto& [name, floor] : places) {
             auto& [in, all] = count[floor];
             ++all;
-            if (entered.count(room.name)) ++in;
-            else missed.push_back(room.name);
+            if (entered.count(name)) ++in;
+            else missed.push_back(name);
         }
         for (auto& [floor, c] : count) {
             const double share = static_cast<double>(c.first) / c.second;
             shares[floor].push_back(share);
             floors[std::to_string(floor)] = {{"entered", c.first}, {"rooms", c.second}, {"share", share}};
         }
-        const double whole = static_cast<double>(entered.size() > 0 ? loaded->data->rooms.size() - missed.size() : 0) /
-                             static_cast<double>(std::max<size_t>(1, loaded->data->rooms.size()));
+        const double whole = static_cast<double>(entered.size() > 0 ? places.size() - missed.size() : 0) /
+                             static_cast<double>(std::max<size_t>(1, places.size()));
         wholeShares.push_back(whole);
         nlohmann::json line{{"level", selection.level}, {"seed", seed}, {"minutes", minutes}, {"share", whole},
                             {"floors", floors}, {"neverEntered", missed},

@@ -230,8 +230,19 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& cam, unsigned screenFbo, in
     opaque_.clear();
     transparent_.clear();
     outlined_.clear();
+    // Past the distance where the falloff leaves less than a 256th of a lit surface, it is
+    // only the fog's colour (the camera's background): not drawn at all.
+    const FrameLook& look = frame_.look();
+    const float fogReach = v.look == Look::Normal && look.falloff && look.falloffFactor > 1e-3f
+                               ? std::log(256.0f) / look.falloffFactor
+                               : 0.0f;
     for (const DrawItem& item : frame_.items()) {
         if (!cam.DrawsLayer(item.layer)) continue;
+        if (fogReach > 0.0f && item.style == SurfaceStyle::Lit &&
+            glm::length(item.center - v.position) - item.radius > fogReach) {
+            ++stats_.culled;
+            continue;
+        }
         // Behind walls: in a room the view does not reach, or outside the openings it
         // is seen through.
         if (item.cell >= 0 && item.cell < int(seen_.size()) && !SeenThroughOpenings(v, item)) {

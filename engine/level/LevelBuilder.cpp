@@ -8,6 +8,7 @@
 #include "engine/level/LevelKinds.h"
 #include "engine/level/LevelMaterials.h"
 #include "engine/level/LevelObjectInfo.h"
+#include "engine/level/LevelOutdoors.h"
 #include "engine/level/RoomShells.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
@@ -79,12 +80,14 @@ public:
         for (const auto& w : d_.walls) FreeWall(w);
         for (const auto& b : d_.boxes) Box(b);
         for (const auto& s : d_.stairs) Stairs(s);
+        const size_t outdoor =
+            LevelOutdoors::Build(d_, geo_, scene_, materials_, {ground_, wall_, std::max(0, Layers::NameToLayer("Water"))});
 
         GameObject& root = scene_.CreateObject("Level " + d_.name);
         geo_.Finish(scene_, root.transform, materials_);
         Cells(root.transform);
-        rep_.colliders = geo_.colliderCount();
-        rep_.triangles = geo_.triangleCount();
+        rep_.colliders = geo_.colliderCount() + (d_.terrain ? 1 : 0);
+        rep_.triangles = geo_.triangleCount() + outdoor;
         Navigation();
         Doorways();
         Objects();

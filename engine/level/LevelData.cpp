@@ -23,6 +23,23 @@ const LevelRoom* LevelData::FindRoom(const std::string& n) const {
     return nullptr;
 }
 
+const LevelArea* LevelData::AreaAt(float x, float z) const {
+    for (const auto& a : areas)
+        if (a.rect.Contains(x, z)) return &a;
+    return nullptr;
+}
+
+bool LevelData::InsideBoundary(float x, float z) const {
+    if (boundary.size() < 3) return true;
+    // Even-odd crossings of a ray towards +x.
+    bool inside = false;
+    for (size_t i = 0, j = boundary.size() - 1; i < boundary.size(); j = i++) {
+        const glm::vec2 a = boundary[i], b = boundary[j];
+        if ((a.y > z) != (b.y > z) && x < (b.x - a.x) * (z - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
 const LevelObject* LevelData::FindObject(const std::string& n) const {
     for (const auto& o : objects)
         if (o.name == n) return &o;

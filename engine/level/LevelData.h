@@ -2,6 +2,7 @@
 // What a level file says, as plain data: the parser fills it, the builder turns it into
 // a scene. Coordinates are world metres (x east, y up, z north) once parsed; room-relative
 // input has already been moved into the world. Yaw is in degrees, 90 facing east (+x).
+#include "engine/level/LevelTerrain.h"
 #include "engine/nav/NavMeshTypes.h"
 
 #include <glm/glm.hpp>
@@ -138,6 +139,59 @@ struct LevelObject {
     std::string Property(const std::string& key, const std::string& fallback = {}) const;
 };
 
+// Open ground: a strip of another material laid on the terrain (looks only).
+struct LevelPath {
+    std::vector<glm::vec2> points;
+    float width = 1.5f;
+    std::string material;
+    LevelSource source;
+};
+
+// A fence or a field wall along a line of points, standing on the ground.
+struct LevelFence {
+    std::vector<glm::vec2> points;
+    float height = 1.2f;
+    float thickness = 0.1f;
+    std::string material;
+    LevelSource source;
+};
+
+// One copy of a model standing on the ground (a tree, a rock). `solid` is the radius of
+// the trunk or stone that blocks the way; 0 for looks only.
+struct LevelInstance {
+    std::string model;
+    glm::vec3 position{0.0f};
+    float yaw = 0.0f;
+    float scale = 1.0f;
+    float solid = 0.0f;
+    LevelSource source;
+};
+
+// Water no one walks into: its surface at `level`.
+struct LevelWater {
+    LevelRect rect;
+    float level = 0.0f;
+    std::string material;
+    LevelSource source;
+};
+
+// The night sky drawn behind everything (the fog's colour is the sky's, from the level's
+// falloff settings): stars and an optional moon.
+struct LevelSky {
+    int stars = 0;
+    uint32_t seed = 1;
+    std::optional<glm::vec2> moon;  // yaw and elevation, degrees
+    LevelSource source;
+};
+
+// A named stretch of open ground: what a room is indoors, for counting where the
+// monster's patrol goes and which place an object stands in.
+struct LevelArea {
+    std::string name;
+    LevelRect rect;
+    LevelSource source;
+};
+
 struct LevelData {
     std::string name;  // the scene name
     std::string file;  // the top file
@@ -152,6 +206,16 @@ struct LevelData {
     std::vector<LevelBox> boxes;
     std::vector<LevelStairs> stairs;
     std::vector<LevelObject> objects;
+    // Outdoors.
+    std::optional<LevelTerrain> terrain;
+    std::vector<LevelPath> paths;
+    std::vector<LevelFence> fences;
+    std::vector<LevelInstance> instances;
+    std::vector<LevelWater> waters;
+    std::optional<LevelSky> sky;
+    std::vector<glm::vec2> boundary;  // the corners of the ground the player cannot leave
+    LevelSource boundarySource;
+    std::vector<LevelArea> areas;
     std::vector<std::string> groups;  // empty objects made for groups, in order of first use
     std::vector<LevelError> errors;
 
@@ -160,6 +224,9 @@ struct LevelData {
     std::string ErrorText() const;
 
     const LevelRoom* FindRoom(const std::string& name) const;
+    const LevelArea* AreaAt(float x, float z) const;
+    // True when (x, z) lies inside the boundary (always, for a level without one).
+    bool InsideBoundary(float x, float z) const;
     const LevelObject* FindObject(const std::string& name) const;
     const LevelStorey* FindStorey(int index) const;
     std::vector<const LevelObject*> ObjectsWithTag(const std::string& tag) const;

@@ -95,6 +95,11 @@ void LevelGeometry::Add(const Piece& p) {
     ++pieces_;
 }
 
+void LevelGeometry::AddGround(const std::vector<glm::vec3>& vertices, const std::vector<uint32_t>& indices) {
+    nav_.AddTriangles(vertices, indices);
+    for (const auto& v : vertices) Grow(v);
+}
+
 void LevelGeometry::NavFace(const Piece& p, Face face, const glm::vec3& facing) {
     const FaceAxes& f = kFaces[face];
     const glm::vec3 half = p.size * 0.5f;

@@ -51,6 +51,10 @@ public:
     void AddFace(const glm::vec3& center, const glm::vec3& halfSize, const glm::quat& rotation, Face face,
                  const std::string& material);
 
+    // Ground given as triangles (open terrain): walked on by the navigation mesh and counted
+    // in the bounds; its look and collider are made by whoever passes it.
+    void AddGround(const std::vector<glm::vec3>& vertices, const std::vector<uint32_t>& indices);
+
     // Creates the collider and mesh objects under `root`. `materials` gives the render
     // material of every name used.
     void Finish(Scene& scene, Transform& root,

@@ -77,6 +77,17 @@ void LevelObjectReader::Items(LevelLine& l, LevelObject& o, bool forKind) {
             o.position.z = l.Number("z");
             continue;
         }
+        if (w == "on" && !forKind) {
+            // On open ground: X Z and a height above the terrain there (0).
+            const float x = l.Number("x"), z = l.Number("z");
+            const float above = !l.AtEnd() && LevelLine::ToNumber(l.Peek()) ? l.Number("the height") : 0.0f;
+            if (!d_.terrain) LevelLine::Fail("'on X Z' stands an object on the ground: it needs a terrain line above it");
+            if (!d_.terrain->Covers(x, z))
+                LevelLine::Fail("object on " + Number(x) + " " + Number(z) + " lies off the terrain");
+            o.position = {x, d_.terrain->HeightAt(x, z) + above, z};
+            onGround_ = true;
+            continue;
+        }
         if (w == "rot" && !forKind) {
             o.yaw = l.Number("the yaw");
             continue;
@@ -89,7 +100,7 @@ void LevelObjectReader::Items(LevelLine& l, LevelObject& o, bool forKind) {
         if (eq == std::string_view::npos || eq == 0)
             LevelLine::Fail("unexpected " + LevelLine::Quote(w) + " in " + std::string(l.Keyword()) +
                  (forKind ? " (it takes key=value items and inactive)"
-                          : " (it takes key=value items, at X Y Z, rot YAW and inactive)"));
+                          : " (it takes key=value items, at X Y Z, on X Z [H], rot YAW and inactive)"));
         std::string key(w.substr(0, eq));
         if (!given.insert(key).second) LevelLine::Fail("key '" + key + "' is given twice");
         ApplyKey(o, key, std::string(w.substr(eq + 1)), forKind);
@@ -113,7 +124,10 @@ void LevelObjectReader::Object(LevelLine& l, const LevelSource& source, const gl
     if (auto k = kinds_.find(kind); k != kinds_.end()) o = k->second.object;
     o.kind = kind;
     o.source = source;
+    onGround_ = false;
     Items(l, o, false);
+    if (onGround_ && (room || !o.parent.empty()))
+        LevelLine::Fail("'on X Z' is for open ground: inside a room or under a parent use 'at X Y Z'");
     if (!o.collider.empty() && o.shape.empty()) LevelLine::Fail("collider=" + o.collider + " needs a shape (shape=box, ...)");
     if (!o.parent.empty() && !o.group.empty())
         LevelLine::Fail("an object has a parent (local coordinates) or a group (world coordinates), not both");

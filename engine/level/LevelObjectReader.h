@@ -41,6 +41,7 @@ private:
     std::map<std::string, LevelSource> names_;
     std::set<std::string> doorways_;
     std::map<std::string, int> autoNames_;
+    bool onGround_ = false;  // the object being read was placed with `on X Z`
 };
 
 }  // namespace ocels

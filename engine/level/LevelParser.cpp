@@ -4,6 +4,7 @@
 #include "engine/level/LevelKinds.h"
 #include "engine/level/LevelLine.h"
 #include "engine/level/LevelObjectReader.h"
+#include "engine/level/LevelOutdoorReader.h"
 #include "engine/level/LevelMaterials.h"
 #include "engine/level/LevelScenes.h"
 
@@ -81,7 +82,8 @@ struct Frame {
 
 class Parser {
 public:
-    explicit Parser(LevelData& data) : d_(data), objects_(data) {}
+    explicit Parser(LevelData& data)
+        : d_(data), objects_(data), outdoors_(data, [this](const std::string& rel) { return Resolve(rel); }) {}
 
     void ParseTop(std::string_view text, const std::string& file) {
         d_.file = file;
@@ -160,10 +162,12 @@ private:
         else if (kw == "box") Box(l, f);
         else if (kw == "stairs" || kw == "ramp") Stairs(l, f, kw == "stairs");
         else if (kw == "object") objects_.Object(l, source_, f.origin, f.room);
+        else if (LevelOutdoorReader::Handles(kw)) outdoors_.Statement(kw, l, source_);
         else
             Fail("unknown statement " + LevelLine::Quote(kw) +
                  " (level, floors, navmesh, material, exterior, include, kind, storey, room, door, arch, hole, "
-                 "wall, box, stairs, ramp, object)");
+                 "wall, box, stairs, ramp, object, terrain, heights, path, fence, model, scatter, water, sky, "
+                 "boundary, area)");
     }
 
     // Inside a room, coordinates start at the room's south-west corner on its storey's
@@ -278,17 +282,7 @@ private:
             return;
         }
         fs::path path = fs::path(source_.file).parent_path() / rel;
-        std::error_code ec;
-        // Symbolic links are followed before the check: what is read is what was checked.
-        fs::path canonPath = fs::weakly_canonical(fs::absolute(path, ec), ec);
-        if (ec) Fail("cannot include " + LevelLine::Quote(rel) + ": the path cannot be resolved");
-        auto within = [&](const fs::path& root) {
-            const fs::path inside = canonPath.lexically_relative(root);
-            return !inside.empty() && *inside.begin() != "..";
-        };
-        if (std::none_of(roots_.begin(), roots_.end(), within))
-            Fail("cannot include " + LevelLine::Quote(rel) + ": it lies outside the levels folder");
-        std::string canon = canonPath.string();
+        std::string canon = Resolve(rel, "include");
         if (std::find(includeStack_.begin(), includeStack_.end(), canon) != includeStack_.end())
             Fail("'" + rel + "' includes itself (directly or through other files)");
         std::string text, problem;
@@ -303,6 +297,23 @@ private:
         ParseText(text, path.string());
         includeStack_.pop_back();
         source_ = back;
+    }
+
+    // A file the level names, beside it: the path to read, once it is known to lie in this
+    // file's folder or the game's levels folder.
+    std::string Resolve(const std::string& rel, const char* verb = "read") {
+        fs::path path = fs::path(source_.file).parent_path() / rel;
+        std::error_code ec;
+        // Symbolic links are followed before the check: what is read is what was checked.
+        fs::path canonPath = fs::weakly_canonical(fs::absolute(path, ec), ec);
+        if (ec) Fail(std::string("cannot ") + verb + " " + LevelLine::Quote(rel) + ": the path cannot be resolved");
+        auto within = [&](const fs::path& root) {
+            const fs::path inside = canonPath.lexically_relative(root);
+            return !inside.empty() && *inside.begin() != "..";
+        };
+        if (std::none_of(roots_.begin(), roots_.end(), within))
+            Fail(std::string("cannot ") + verb + " " + LevelLine::Quote(rel) + ": it lies outside the levels folder");
+        return canonPath.string();
     }
 
     // --- storeys and rooms --------------------------------------------------------------
@@ -547,6 +558,7 @@ private:
                                                  atFull(b.doorway->source, a.doorway->source.file) +
                                                  " (declare a shared doorway in one room only)");
             }
+        outdoors_.Finish([this](const LevelSource& s, const std::string& m) { Error(s, m); });
         // The game's own rules across objects (a safe and its code pieces, ...).
         std::vector<LevelError> found;
         LevelKinds::RunChecks(d_, found);
@@ -572,6 +584,7 @@ private:
 
     LevelData& d_;
     LevelObjectReader objects_;
+    LevelOutdoorReader outdoors_;
     LevelSource source_;
     std::optional<int> storey_;
     std::optional<size_t> roomIndex_;

@@ -40,8 +40,6 @@ const std::map<std::string, std::string> kUnplacedKinds = {
     {"DoorDouble", "the Mansion's wide doorways stand open for the monster to search the rooms behind"},
     {"QAParking_Door", "it slides open for the player only: the Mansion leaves its openings to the monster, and "
                        "the levels with sliding doors are not built yet"},
-    {"carAlaram", "cars stand in the parking and village levels, which are not built yet; the Mansion has no drive"},
-    {"CarOpen", "see carAlaram"},
     {"Switch", "console-only scenery: nothing in the levels built so far is"},
     {"ScrollTexture", "a drifting surface (water, mist) for the outdoor levels, which are not built yet"},
     {"Cam", "a sweeping security camera for the modern levels, which are not built yet"},
@@ -55,8 +53,6 @@ const std::map<std::string, std::string> kUnplacedComponents = {
     {"spawner", "a test aid: a grid of monsters for test scenes"},
     {"QAParking_Door", "see the level kind"},
     {"DoorDouble", "see the level kind"},
-    {"carAlaram", "see the level kind"},
-    {"CarOpen", "see the level kind"},
     {"Switch", "see the level kind"},
     {"ScrollTexture", "see the level kind"},
     {"Cam", "see the level kind"},
@@ -147,7 +143,8 @@ TEST_F(PlacementTest, EveryComponentIsInASceneARealGameBuilds) {
     };
     for (Game g : {Game{"Rizuzi", Mode::STANDARD}, Game{"Rizuzi", Mode::PIXEL}, Game{"Witch", Mode::ENDLESS},
                    Game{"lady", Mode::HALLOWEEN}, Game{"Double", Mode::STANDARD},
-                   Game{"Rizuzi", Mode::STANDARD, Level::Hospital}, Game{"Rizuzi", Mode::STANDARD, Level::School}}) {
+                   Game{"Rizuzi", Mode::STANDARD, Level::Hospital}, Game{"Rizuzi", Mode::STANDARD, Level::School},
+                   Game{"Rizuzi", Mode::STANDARD, Level::OldVillage}}) {
         SCOPED_TRACE(g.monster);
         auto choose = [&] {
             GlobalState::enemy = *ParseEnum<Enemy>(g.monster);

@@ -1,4 +1,4 @@
-// The prop models: whole meshes with their own colours, standing on the ground.
+// The prop and outdoor models: whole meshes with their own colours, standing on the ground.
 #include "content/Content.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ModelRegistry.h"
@@ -21,7 +21,9 @@ TEST(PropModelsTest, EveryModelIsAValidColouredMeshStandingOnTheGround) {
         EXPECT_EQ(m->colors.size(), m->positions.size());
         Mesh::Bounds b = m->bounds();
         EXPECT_NEAR(b.min().y, 0.0f, name == "Portrait" ? 0.06f : 0.02f) << "stands on y = 0";
-        EXPECT_LT(b.max().y, 3.0f);
+        // Props fit in a room; the trees of open ground stand taller.
+        const bool tree = name == "Pine" || name == "DeadTree" || name == "Birch";
+        EXPECT_LT(b.max().y, tree ? 10.0f : 3.0f);
         EXPECT_EQ(ModelRegistry::Get(name), m) << "built once and shared";
     }
     EXPECT_EQ(ModelRegistry::Get("NoSuchProp"), nullptr);
