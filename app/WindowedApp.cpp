@@ -18,6 +18,7 @@ int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
     if (!lock) return 3;
     GameBoot boot({o.dataDir, o.seed, false});
     ContentBundles::SetAddress(o.contentUrl);
+    SetNoticeSources(o);
     std::optional<Scenario> scenario;
     if (!PrepareRun(engine, o, scenario, err)) return 2;
 

@@ -22,6 +22,7 @@
 #include "game/SprintHud.h"
 #include "game/Vision.h"
 #include "menus/ScreenBuilder.h"
+#include "services/AchievementsInGame.h"
 
 #include <memory>
 
@@ -209,6 +210,8 @@ void FlowHud::Build(GameObject& root) {
     pauseButton.gameObject().AddComponent<HideWhenEnemyVision>();
 
     BuildPotionIndicator(*hud);
+    B::AddToastLabel(*hud);
+    root.AddComponent<AchievementsInGame>();
 
     BuildPauseMenu(root, pause);
     BuildReviveWindows(root, revive, ads);

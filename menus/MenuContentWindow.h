@@ -25,6 +25,8 @@ public:
     GameObject* coins = nullptr;
     GameObject* quitConfirmation = nullptr;
     GameObject* socialWindow = nullptr;
+    GameObject* achievementsWindow = nullptr;
+    GameObject* leaderboardsWindow = nullptr;
     GameObject* streakWindow = nullptr;
     GameObject* customRizuziWindow = nullptr;
     GameObject* privacyPolicyWindow = nullptr;

@@ -1,11 +1,14 @@
 #include "app/runner/MenuSteps.h"
 
+#include "app/runner/GameBoot.h"
 #include "app/runner/Scenario.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
+#include "engine/platform/GameServices.h"
+#include "engine/platform/Toast.h"
 #include "rules/GlobalState.h"
 
 #include <charconv>
@@ -118,6 +121,16 @@ Result tutorial(Step s, StepContext&) {
     return std::nullopt;
 }
 
+// What the game services hold: the signed-in account, the achievements unlocked and every
+// toast shown in this run.
+nlohmann::json GameServicesSection(Engine&) {
+    GameServices& services = GameServices::Current();
+    const auto account = services.SignedInAccount();
+    return {{"account", account ? nlohmann::json(*account) : nlohmann::json()},
+            {"achievements", services.UnlockedAchievements()},
+            {"toasts", Toast::Shown()}};
+}
+
 }  // namespace
 
 void RegisterMenuSteps() {
@@ -128,6 +141,11 @@ void RegisterMenuSteps() {
     ScenarioSteps::Register("expect-slider", {"expect-slider NAME VALUE", 2, 2, expectSlider});
     ScenarioSteps::Register("slide", {"slide NAME VALUE", 2, 2, slide});
     ScenarioSteps::Register("toggle", {"toggle NAME on|off", 2, 2, toggle});
+    static const bool sectionAdded = [] {
+        GameBoot::AddDumpSection("gameServices", GameServicesSection);
+        return true;
+    }();
+    (void)sectionAdded;
 }
 
 }  // namespace ocels

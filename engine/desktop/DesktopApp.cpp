@@ -13,6 +13,8 @@
 #include "engine/desktop/WidgetLayer.h"
 #include "engine/desktop/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/platform/Shell.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/store/DataFolder.h"
 
@@ -30,6 +32,11 @@ public:
     ~Impl() {
         // The mixer closes before the window takes SDL down with it.
         if (mixer_) Audio::SetBackend(nullptr);
+        if (opened_) {
+            Shell::SetHandlers({});
+            ScreenCapture::SetServed(false);
+            ScreenCapture::Deliver(std::nullopt);  // whoever still waits hears there is none
+        }
         engine_.onInput = nullptr;
         engine_.onRender = nullptr;
         if (!engine_.onSceneLoaded.empty()) engine_.onSceneLoaded.pop_back();
@@ -105,6 +112,10 @@ bool DesktopSession::Impl::Open() {
     freq_ = double(SDL_GetPerformanceFrequency());
     last_ = SDL_GetPerformanceCounter();
     opened_ = true;
+    // Links open in the desktop's browser; shared pictures' paths go to its clipboard.
+    Shell::SetHandlers({[](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
+                        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }});
+    ScreenCapture::SetServed(true);
 
     engine_.onInput = [this] { PollEvents(); };
     engine_.onRender = [this](Scene& scene) { Render(scene); };
@@ -281,6 +292,11 @@ bool DesktopSession::Impl::Frame(const std::function<void()>& perFrame) {
     if (screenshotWanted_) {
         screenshotWanted_ = false;
         TakeScreenshot();
+    }
+    if (ScreenCapture::Wanted()) {
+        const std::filesystem::path file = Screenshot::NextFileName(ScreenCapture::Folder());
+        const bool saved = Screenshot::Save(Screenshot::Capture(window_.drawableWidth(), window_.drawableHeight()), file);
+        ScreenCapture::Deliver(saved ? std::optional(file) : std::nullopt);
     }
     std::string shot = std::move(nextShot_);
     nextShot_.clear();

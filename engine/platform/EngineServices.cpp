@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/platform/AdsService.h"
 #include "engine/platform/AnalyticsService.h"
+#include "engine/platform/GameServices.h"
 #include "engine/platform/NetworkService.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SecurePrefs.h"
@@ -15,6 +16,7 @@ void EngineServices::Install(const EngineServices& services) {
     AnalyticsService::SetCurrent(services.analytics);
     AdsService::SetCurrent(services.ads);
     NetworkService::SetCurrent(services.network);
+    GameServices::SetCurrent(services.gameServices);
     Clock::SetFixed(services.fixedClock);
 }
 
@@ -25,6 +27,7 @@ EngineServices EngineServices::Installed() {
     s.analytics = AnalyticsService::installed();
     s.ads = AdsService::installed();
     s.network = NetworkService::installed();
+    s.gameServices = GameServices::installed();
     s.fixedClock = Clock::fixed();
     return s;
 }

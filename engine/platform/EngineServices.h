@@ -1,7 +1,7 @@
 #pragma once
 // The services the game reaches through the engine's static facades, in one place:
-// the plain and protected preference stores, analytics, ads, the network check and the
-// clock. The boot installs the real ones once; a test fixture replaces them once, for
+// the plain and protected preference stores, analytics, ads, the network check, the game
+// services and the clock. The boot installs the real ones once; a test fixture replaces them once, for
 // its lifetime, with ScopedEngineServices. A field left empty means the facade's own
 // default (memory stores, dropped events, the placeholder ads, the interface check, the
 // system clock). Sound output is not here: the front end that opens the sound card owns
@@ -13,6 +13,7 @@ namespace ocels {
 
 class AdsService;
 class AnalyticsService;
+class GameServices;
 class NetworkService;
 class PrefsBackend;
 
@@ -23,6 +24,7 @@ struct EngineServices {
     AdsService* ads = nullptr;
     NetworkService* network = nullptr;
     std::optional<std::time_t> fixedClock;  // the moment Clock answers; empty: now
+    GameServices* gameServices = nullptr;   // empty: the local profile's
 
     // Hands every service to its facade (none is owned).
     static void Install(const EngineServices& services);
@@ -33,6 +35,7 @@ struct EngineServices {
     EngineServices With(AnalyticsService* s) const { return Set(&EngineServices::analytics, s); }
     EngineServices With(AdsService* s) const { return Set(&EngineServices::ads, s); }
     EngineServices With(NetworkService* s) const { return Set(&EngineServices::network, s); }
+    EngineServices With(GameServices* s) const { return Set(&EngineServices::gameServices, s); }
 
 private:
     template <class T>
@@ -44,7 +47,7 @@ private:
 };
 
 // Installs a set of services for as long as it lives, then puts back what was there. The
-// test doubles (FakeAnalytics, FakeAds, FakeNetwork) are installed this way.
+// test doubles (FakeAnalytics, FakeAds, FakeNetwork, FakeGameServices) are installed this way.
 class ScopedEngineServices {
 public:
     explicit ScopedEngineServices(const EngineServices& services) : previous_(EngineServices::Installed()) {

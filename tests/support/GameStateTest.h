@@ -8,6 +8,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Shell.h"
+#include "engine/platform/Toast.h"
 #include "game/Score.h"
 #include "props/Interactable.h"
 #include "menus/GamePause.h"
@@ -31,6 +33,8 @@ inline void ResetProcessState() {
     Input::Reset();
     Time::SetTimeScale(1.0f);
     Clock::SetFixed(std::nullopt);
+    Toast::ClearShown();
+    Shell::ClearRecord();
 }
 
 class GameStateTest : public EngineTest {
