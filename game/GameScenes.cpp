@@ -116,8 +116,8 @@ void GameScenes::BuildWin(Scene& scene) {
     share.showOnScreenshot = {&title.gameObject()};
     shareButton.AddListener([&share] { share.ShareResult(); });
     RewardedOffers::Build(root);
+    share.toasts = &B::AddToastLabel(root);
     // What the game earned goes to the game services; a first unlock shows its toast here.
-    B::AddToastLabel(root);
     root.AddComponent<AchievementsWin>();
 
     SceneBasics::Add(scene);

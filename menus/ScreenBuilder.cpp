@@ -75,7 +75,7 @@ GameObject& ScreenBuilder::AddWindow(GameObject& parent, std::string name, Rect 
     return back.gameObject();
 }
 
-void ScreenBuilder::AddToastLabel(GameObject& canvas) {
+ToastLabel& ScreenBuilder::AddToastLabel(GameObject& canvas) {
     Image& strip = AddImage(canvas, "ToastStrip", {460, 40, 1000, 80}, {0.0f, 0.0f, 0.0f, 0.7f});
     Text& text = AddText(strip.gameObject(), "ToastText", {20, 10, 960, 60}, 34);
     text.color = {1.0f, 0.9f, 0.5f, 1.0f};
@@ -83,6 +83,7 @@ void ScreenBuilder::AddToastLabel(GameObject& canvas) {
     ToastLabel& toast = canvas.AddComponent<ToastLabel>();
     toast.label = &text;
     toast.strip = &strip.gameObject();
+    return toast;
 }
 
 Carousel& ScreenBuilder::AddCarousel(GameObject& parent, std::string name, Rect rect, std::vector<std::string> items) {

@@ -10,6 +10,7 @@
 #include "engine/platform/Shell.h"
 #include "rules/Utils.h"
 #include "services/CustomEvents.h"
+#include "services/ToastLabel.h"
 
 namespace ocels {
 
@@ -34,6 +35,7 @@ void Share::ShareResult() {
         }
     for (GameObject* o : showOnScreenshot)
         if (o) o->SetActive(true);
+    if (toasts) toasts->paused = true;
     // The picture arrives a frame or more later; the results screen may be gone by then.
     ScreenCapture::Request([self = ComponentRef<Share>(this)](const std::optional<std::filesystem::path>& file) {
         if (Share* share = self.get()) share->Taken(file);
@@ -42,6 +44,7 @@ void Share::ShareResult() {
 
 void Share::Taken(const std::optional<std::filesystem::path>& file) {
     waiting_ = false;
+    if (toasts) toasts->paused = false;
     for (GameObject* o : hidden_) o->SetActive(true);
     hidden_.clear();
     for (GameObject* o : showOnScreenshot)

@@ -11,6 +11,7 @@
 namespace ocels {
 
 class GameObject;
+class ToastLabel;
 class Widget;
 
 class Share : public Component {
@@ -22,6 +23,7 @@ public:
     std::vector<GameObject*> hideOnScreenshot;
     std::vector<GameObject*> showOnScreenshot;
     Widget* scorePanel = nullptr;
+    ToastLabel* toasts = nullptr;  // kept off the picture
 
     std::optional<std::filesystem::path> screenshot;
     bool screenshotAlreadyTaken = false;

@@ -16,6 +16,10 @@ void ToastLabel::Update() {
     const auto& shown = Toast::Shown();
     if (seen_ > shown.size()) seen_ = 0;  // the list was cleared
     if (!label || !strip) return;
+    if (paused) {
+        strip->SetActive(false);
+        return;
+    }
     if (shown.size() > seen_) {
         seen_ = shown.size();
         label->text = shown.back();

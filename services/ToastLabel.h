@@ -17,6 +17,8 @@ public:
     // Set in the scene: the text, and the object shown while a toast is up.
     Text* label = nullptr;
     GameObject* strip = nullptr;
+    // While set, toasts wait (a picture of the screen is being taken); they show after.
+    bool paused = false;
 
 protected:
     void Awake() override;
