@@ -8,31 +8,31 @@
 namespace ocels {
 
 namespace {
-struct State {
+struct CaptureState {
     bool served = false;
     std::vector<ScreenCapture::Done> waiting;
 };
-State& state() {
-    static State s;
+CaptureState& capture() {
+    static CaptureState s;
     return s;
 }
 }  // namespace
 
 void ScreenCapture::Request(Done done) {
-    if (!state().served) {
+    if (!capture().served) {
         MainThread::Post([done = std::move(done)] { done(std::nullopt); });
         return;
     }
-    state().waiting.push_back(std::move(done));
+    capture().waiting.push_back(std::move(done));
 }
 
-void ScreenCapture::SetServed(bool served) { state().served = served; }
-bool ScreenCapture::Served() { return state().served; }
-bool ScreenCapture::Wanted() { return !state().waiting.empty(); }
+void ScreenCapture::SetServed(bool served) { capture().served = served; }
+bool ScreenCapture::Served() { return capture().served; }
+bool ScreenCapture::Wanted() { return !capture().waiting.empty(); }
 
 void ScreenCapture::Deliver(const std::optional<std::filesystem::path>& file) {
     std::vector<Done> now;
-    now.swap(state().waiting);
+    now.swap(capture().waiting);
     for (auto& done : now) MainThread::Post([done = std::move(done), file] { done(file); });
 }
 

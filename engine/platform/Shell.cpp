@@ -8,13 +8,13 @@
 namespace ocels {
 
 namespace {
-struct State {
+struct ShellState {
     Shell::Handlers handlers;
     std::vector<std::string> opened;
     std::string clipboard;
 };
-State& state() {
-    static State s;
+ShellState& shell() {
+    static ShellState s;
     return s;
 }
 }  // namespace
@@ -37,28 +37,28 @@ bool Shell::OpenUrl(const std::string& url) {
         Log::Warn("not opened, not a web address: '" + url + "'");
         return false;
     }
-    state().opened.push_back(url);
-    if (!state().handlers.openUrl) {
+    shell().opened.push_back(url);
+    if (!shell().handlers.openUrl) {
         Log::Info("open in the browser: " + url);
         return true;
     }
-    const bool ok = state().handlers.openUrl(url);
+    const bool ok = shell().handlers.openUrl(url);
     if (!ok) Log::Warn("the desktop could not open " + url);
     return ok;
 }
 
 bool Shell::SetClipboardText(const std::string& text) {
-    state().clipboard = text;
-    if (!state().handlers.setClipboard) return false;
-    return state().handlers.setClipboard(text);
+    shell().clipboard = text;
+    if (!shell().handlers.setClipboard) return false;
+    return shell().handlers.setClipboard(text);
 }
 
-void Shell::SetHandlers(Handlers handlers) { state().handlers = std::move(handlers); }
-const std::vector<std::string>& Shell::OpenedUrls() { return state().opened; }
-const std::string& Shell::ClipboardText() { return state().clipboard; }
+void Shell::SetHandlers(Handlers handlers) { shell().handlers = std::move(handlers); }
+const std::vector<std::string>& Shell::OpenedUrls() { return shell().opened; }
+const std::string& Shell::ClipboardText() { return shell().clipboard; }
 void Shell::ClearRecord() {
-    state().opened.clear();
-    state().clipboard.clear();
+    shell().opened.clear();
+    shell().clipboard.clear();
 }
 
 }  // namespace ocels
