@@ -6,6 +6,7 @@
 
 namespace ocels {
 
+class CustomRizuzi;
 class GameObject;
 class RewardedAdsManager;
 class StoreManager;
@@ -29,6 +30,7 @@ public:
     GameObject* leaderboardsWindow = nullptr;
     GameObject* streakWindow = nullptr;
     GameObject* customRizuziWindow = nullptr;
+    CustomRizuzi* customRizuzi = nullptr;  // told when its window closes
     GameObject* privacyPolicyWindow = nullptr;
     // Windows of other parts that the back key closes as well (the character choice).
     GameObject* characterWindow = nullptr;

@@ -1,6 +1,7 @@
 #include "menus/SocialWindows.h"
 
 #include "engine/core/Localization.h"
+#include "menus/CloudSaveWindow.h"
 #include "menus/MenuContentWindow.h"
 #include "menus/ScreenBuilder.h"
 #include "services/AchievementsWindow.h"
@@ -44,15 +45,17 @@ ListWindow AddListWindow(GameObject& canvas, const char* name, const char* title
 }  // namespace
 
 GameObject& SocialWindows::Build(GameObject& canvas, MenuContentWindow& content) {
-    GameObject& w = B::AddWindow(canvas, kSocialWindow, {460, 200, 1000, 660}, Localization::Get("Social"));
-    B::AddText(w, "Text", {60, 120, 880, 120}, 34, Localization::Get("SocialText"));
-    Text& error = B::AddText(w, "SocialErrorLabel", {60, 240, 880, 60}, 30);
+    GameObject& w = B::AddWindow(canvas, kSocialWindow, {460, 110, 1000, 860}, Localization::Get("Social"));
+    B::AddText(w, "Text", {60, 110, 880, 100}, 32, Localization::Get("SocialText"));
+    Text& error = B::AddText(w, "SocialErrorLabel", {60, 215, 880, 50}, 30);
     error.color = {1.0f, 0.45f, 0.35f, 1.0f};
-    Button& achievements = B::AddButton(w, "AchievementsButton", {80, 320, 400, 90}, Localization::Get("Achievements"));
-    Button& leaderboards = B::AddButton(w, "LeaderboardsButton", {520, 320, 400, 90}, Localization::Get("Leaderboards"));
-    Button& optIn = B::AddButton(w, "SocialOptInButton", {300, 440, 400, 80}, Localization::Get("SocialOptIn"));
-    Button& optOut = B::AddButton(w, "SocialOptOutButton", {300, 440, 400, 80}, Localization::Get("SocialOptOut"));
-    B::AddButton(w, "SocialCloseButton", {350, 550, 300, 80}, Localization::Get("Close")).AddListener([&content] {
+    Button& achievements = B::AddButton(w, "AchievementsButton", {80, 280, 400, 90}, Localization::Get("Achievements"));
+    Button& leaderboards = B::AddButton(w, "LeaderboardsButton", {520, 280, 400, 90}, Localization::Get("Leaderboards"));
+    // The cloud save's row sits between them and the opt buttons (400 to 540).
+    CloudSaveWindow::BuildSocial(w, canvas);
+    Button& optIn = B::AddButton(w, "SocialOptInButton", {300, 590, 400, 80}, Localization::Get("SocialOptIn"));
+    Button& optOut = B::AddButton(w, "SocialOptOutButton", {300, 590, 400, 80}, Localization::Get("SocialOptOut"));
+    B::AddButton(w, "SocialCloseButton", {350, 720, 300, 80}, Localization::Get("Close")).AddListener([&content] {
         content.CloseAllWindows();
     });
 

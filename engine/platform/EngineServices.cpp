@@ -1,10 +1,12 @@
 #include "engine/platform/EngineServices.h"
 
+#include "engine/audio/Microphone.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/AdsService.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/GameServices.h"
 #include "engine/platform/NetworkService.h"
+#include "engine/platform/SnapshotService.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SecurePrefs.h"
 
@@ -17,6 +19,8 @@ void EngineServices::Install(const EngineServices& services) {
     AdsService::SetCurrent(services.ads);
     NetworkService::SetCurrent(services.network);
     GameServices::SetCurrent(services.gameServices);
+    MicrophoneService::SetCurrent(services.microphone);
+    SnapshotService::SetCurrent(services.snapshots);
     Clock::SetFixed(services.fixedClock);
 }
 
@@ -28,6 +32,8 @@ EngineServices EngineServices::Installed() {
     s.ads = AdsService::installed();
     s.network = NetworkService::installed();
     s.gameServices = GameServices::installed();
+    s.microphone = MicrophoneService::installed();
+    s.snapshots = SnapshotService::installed();
     s.fixedClock = Clock::fixed();
     return s;
 }

@@ -14,6 +14,9 @@
 #include "props/Interactable.h"
 #include "menus/GamePause.h"
 #include "menus/GDPRConsent.h"
+#include "monsters/CustomRizuziSettings.h"
+#include "monsters/PersistentCustomRizuziAudio.h"
+#include "rules/DesktopSettings.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
 
@@ -24,6 +27,7 @@ namespace ocels::test {
 // Everything process-wide back to its start. A new static field belongs here.
 inline void ResetProcessState() {
     GlobalState::ResetForTests();
+    DesktopSettings::Reset();
     Interactable::isAnyActive = false;
     Score::ffenemy = 0;
     GamePause::Reset();
@@ -35,6 +39,8 @@ inline void ResetProcessState() {
     Clock::SetFixed(std::nullopt);
     Toast::ClearShown();
     Shell::ClearRecord();
+    PersistentCustomRizuziAudio::SetCustomRizuziSound(nullptr);
+    CustomRizuziSettings::TextureUVConfig = {};
 }
 
 class GameStateTest : public EngineTest {
