@@ -1,6 +1,7 @@
 #include "menus/SocialWindows.h"
 
 #include "engine/core/Localization.h"
+#include "engine/core/Scene.h"
 #include "menus/CloudSaveWindow.h"
 #include "menus/MenuContentWindow.h"
 #include "menus/ScreenBuilder.h"
@@ -59,19 +60,22 @@ GameObject& SocialWindows::Build(GameObject& canvas, MenuContentWindow& content)
         content.CloseAllWindows();
     });
 
-    // The components live on the canvas, which is always up: the window is hidden most of
-    // the time, and the connection's news must reach its buttons meanwhile.
-    SocialGoogle& google = canvas.AddComponent<SocialGoogle>();
+    // The components live on an object of their own, which is always up: the window is
+    // hidden most of the time, and the connection's news must reach its buttons meanwhile.
+    // It comes after the cloud save's, so that the first news of the connection finds
+    // the cloud buttons listening.
+    GameObject& services = canvas.scene().CreateObject("SocialServices");
+    SocialGoogle& google = services.AddComponent<SocialGoogle>();
     google.achievements = &achievements;
     google.leaderboards = &leaderboards;
-    SocialGUI& gui = canvas.AddComponent<SocialGUI>();
+    SocialGUI& gui = services.AddComponent<SocialGUI>();
     gui.socialButtons = {&achievements, &leaderboards};
     gui.errorLabel = &error;
     gui.optInButton = &optIn.gameObject();
     gui.optOutButton = &optOut.gameObject();
     optIn.AddListener([&gui] { gui.OptIn(true); });
     optOut.AddListener([&gui] { gui.OptIn(false); });
-    Social& social = canvas.AddComponent<Social>();
+    Social& social = services.AddComponent<Social>();
     achievements.AddListener([&social] { social.ShowAchievements(); });
     leaderboards.AddListener([&social] { social.ShowLeaderboards(); });
 

@@ -47,6 +47,8 @@ protected:
 TEST_F(MenuServicesTest, TheAchievementsButtonOpensTheListOfTheLocalProfile) {
     OpenMenu();
     ASSERT_TRUE(GameServices::Current().SignedInAccount()) << "the menu signs the local profile in";
+    EXPECT_TRUE(scene().FindIncludingInactive("LoadSnapshotButton")->GetComponent<Button>()->interactable)
+        << "the cloud save's buttons heard the first news of the connection";
     GameServices::Current().UnlockAchievement("ACHIEVEMENT_GOOD_BOY");
     Find<MenuContentWindow>().ShowSocial();
     Click("AchievementsButton");
