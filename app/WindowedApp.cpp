@@ -23,6 +23,7 @@ int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
     // A player at the window reads the objective before the level opens.
     PostGameAd::objectiveSeconds = PostGameAd::kReadableSeconds;
     ContentBundles::SetAddress(o.contentUrl);
+    SetNoticeSources(o);
     std::optional<Scenario> scenario;
     if (!PrepareRun(engine, o, scenario, err)) return 2;
 

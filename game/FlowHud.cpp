@@ -27,6 +27,7 @@
 #include "menus/DesktopOptionsWindow.h"
 #include "props/CrosshairPrompt.h"
 #include "menus/ScreenBuilder.h"
+#include "services/AchievementsInGame.h"
 
 #include <memory>
 
@@ -220,6 +221,8 @@ void FlowHud::Build(GameObject& root) {
     pauseButton.gameObject().AddComponent<HideWhenEnemyVision>();
 
     BuildPotionIndicator(*hud);
+    B::AddToastLabel(*hud);
+    root.AddComponent<AchievementsInGame>();
     // Over the HUD, under the pause menu and the windows.
     Captions::AddTo(B::AddCanvas(scene, "CaptionsCanvas", 12));
     CrosshairPrompt::AddTo(*hud);

@@ -17,6 +17,8 @@
 #include "menus/ScreenBuilder.h"
 #include "rules/EnumNames.h"
 #include "rules/Enumerations.h"
+#include "services/AchievementsWin.h"
+#include "services/Share.h"
 
 #include <string>
 
@@ -99,10 +101,25 @@ void GameScenes::BuildWin(Scene& scene) {
     // A tip for the next game, along the bottom.
     root.AddComponent<TipsManager>().tipLabel = &B::AddText(root, "TipLabel", {140, 1015, 1640, 50}, 32);
 
-    B::AddButton(root, "MenuButton", {520, 900, 260, 100}, term("Menu")).AddListener([&score] { score.BackToMenu(); });
-    B::AddButton(root, "PlayAgainButton", {830, 900, 260, 100}, term("PlayAgain")).AddListener([&score] { score.PlayAgain(); });
-    B::AddButton(root, "StoreButton", {1140, 900, 260, 100}, term("Store")).AddListener([&score] { score.GoToStore(); });
+    Button& menu = B::AddButton(root, "MenuButton", {520, 900, 260, 100}, term("Menu"));
+    menu.AddListener([&score] { score.BackToMenu(); });
+    Button& again = B::AddButton(root, "PlayAgainButton", {830, 900, 260, 100}, term("PlayAgain"));
+    again.AddListener([&score] { score.PlayAgain(); });
+    Button& store = B::AddButton(root, "StoreButton", {1140, 900, 260, 100}, term("Store"));
+    store.AddListener([&score] { score.GoToStore(); });
+    // Sharing takes the picture without the buttons and with the game's name over it.
+    Button& shareButton = B::AddButton(root, "ShareButton", {1450, 900, 260, 100}, term("Share"));
+    Text& title = B::AddText(root, "ShareTitle", {0, 900, 1920, 100}, 72, term("GameTitle"));
+    title.gameObject().SetActive(false);
+    Share& share = root.AddComponent<Share>();
+    share.hideOnScreenshot = {&menu.gameObject(), &again.gameObject(), &store.gameObject(), &shareButton.gameObject(),
+                              score.doubleYourScore};
+    share.showOnScreenshot = {&title.gameObject()};
+    shareButton.AddListener([&share] { share.ShareResult(); });
     RewardedOffers::Build(root);
+    share.toasts = &B::AddToastLabel(root);
+    // What the game earned goes to the game services; a first unlock shows its toast here.
+    root.AddComponent<AchievementsWin>();
 
     SceneBasics::Add(scene);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PermissionService.h"
+#include "engine/platform/Shell.h"
 #include "engine/store/PlayerPrefs.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/GlobalState.h"
@@ -28,10 +29,7 @@ bool GDPRConsent::TakeOnceupdate() {
     return was;
 }
 
-void GDPRConsent::ShowWebPrivacyPolicy() {
-    // A desktop has no browser hand-off yet; the address goes to the log for the player to open.
-    Log::Info("privacy policy: " + PrivacyPolicy);
-}
+void GDPRConsent::ShowWebPrivacyPolicy() { Shell::OpenUrl(PrivacyPolicy); }
 
 void GDPRConsent::OnEnable() {
     if (enabledOnce_) return;

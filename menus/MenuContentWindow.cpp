@@ -105,8 +105,8 @@ void MenuContentWindow::ShowQuitConfirmation() {
 }
 
 void MenuContentWindow::CloseAllWindows() {
-    for (GameObject* w : {chooseLevelWindow, options, whatsNew, coins, quitConfirmation, socialWindow, streakWindow,
-                          customRizuziWindow, privacyPolicyWindow, characterWindow})
+    for (GameObject* w : {chooseLevelWindow, options, whatsNew, coins, quitConfirmation, socialWindow, achievementsWindow,
+                          leaderboardsWindow, streakWindow, customRizuziWindow, privacyPolicyWindow, characterWindow})
         SetShown(w, false);
     if (customRizuzi) customRizuzi->CloseWindow();
     if (storeManager) storeManager->CloseStore();

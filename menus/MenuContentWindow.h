@@ -26,6 +26,8 @@ public:
     GameObject* coins = nullptr;
     GameObject* quitConfirmation = nullptr;
     GameObject* socialWindow = nullptr;
+    GameObject* achievementsWindow = nullptr;
+    GameObject* leaderboardsWindow = nullptr;
     GameObject* streakWindow = nullptr;
     GameObject* customRizuziWindow = nullptr;
     CustomRizuzi* customRizuzi = nullptr;  // told when its window closes

@@ -18,9 +18,11 @@
 #include "menus/DesktopOptionsWindow.h"
 #include "menus/GDPRConsent.h"
 #include "menus/MenuContentWindow.h"
+#include "menus/MenuNotices.h"
 #include "menus/OptionsMusic.h"
 #include "menus/OptionsSounds.h"
 #include "menus/ScreenBuilder.h"
+#include "menus/SocialWindows.h"
 #include "menus/WakeLock.h"
 #include "menus/WhatsNewLog.h"
 #include "player/OptionsDynamicJoystick.h"
@@ -79,17 +81,6 @@ GameObject& CoinsWindow(GameObject& canvas, MenuContentWindow& content) {
     ads.nextVideoTime = &next;
     watch.AddListener([&ads] { ads.ShowRewardedVideo(); });
     content.rewardedAdsManager = &ads;
-    return w;
-}
-
-GameObject& SocialWindow(GameObject& canvas, MenuContentWindow& content) {
-    GameObject& w = B::AddWindow(canvas, "SocialWindow", {460, 160, 1000, 720}, Localization::Get("Social"));
-    B::AddText(w, "Text", {60, 130, 880, 140}, 36, Localization::Get("SocialText"));
-    Toggle& use = B::AddToggle(w, "SocialNetworksToggle", {200, 300, 600, 70}, Localization::Get("SocialNetworksToggle"));
-    use.SetIsOnWithoutNotify(GlobalState::SocialNetworks());
-    use.onValueChanged.push_back([](bool on) { GlobalState::SetSocialNetworks(on); });
-    CloudSaveWindow::BuildSocial(w, canvas);
-    CloseButton(w, "SocialCloseButton", {350, 600, 300, 90}, content);
     return w;
 }
 
@@ -226,6 +217,7 @@ MenuContentWindow& MenuWindows::Build(Scene& scene, GameObject& menuRoot, StoreM
     B::AddText(menuRoot, "VersionText", {40, 1010, 400, 50}, 28, {}, TextAlign::Left)
         .gameObject()
         .AddComponent<ApplicationVersioon>();
+    MenuNotices::Build(menuRoot);
 
     GameObject& canvas = B::AddCanvas(scene, kCanvas, 10);
     GameObject& options = B::AddWindow(canvas, kOptions, {360, 90, 1200, 900}, Localization::Get("Options"));
@@ -247,13 +239,14 @@ MenuContentWindow& MenuWindows::Build(Scene& scene, GameObject& menuRoot, StoreM
     content.options = &options;
 
     content.coins = &CoinsWindow(canvas, content);
-    content.socialWindow = &SocialWindow(canvas, content);
+    SocialWindows::Build(canvas, content);
     content.streakWindow = &StreakWindow(canvas, content, streak);
     content.whatsNew = &WhatsNewWindow(canvas, content);
     content.privacyPolicyWindow = &PrivacyWindow(canvas, content);
     content.quitConfirmation = &QuitWindow(canvas, content);
     ConsentScene::AddConnectionNotice(canvas);
     AlertBox(scene);
+    B::AddToastLabel(canvas);
     return content;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "services/ToastLabel.h"
 
 namespace ocels {
 
@@ -72,6 +73,17 @@ GameObject& ScreenBuilder::AddWindow(GameObject& parent, std::string name, Rect 
     AddText(back.gameObject(), "Title", {0, 24, rect.width, 80}, 56, std::move(title));
     back.gameObject().SetActive(false);
     return back.gameObject();
+}
+
+ToastLabel& ScreenBuilder::AddToastLabel(GameObject& canvas) {
+    Image& strip = AddImage(canvas, "ToastStrip", {460, 40, 1000, 80}, {0.0f, 0.0f, 0.0f, 0.7f});
+    Text& text = AddText(strip.gameObject(), "ToastText", {20, 10, 960, 60}, 34);
+    text.color = {1.0f, 0.9f, 0.5f, 1.0f};
+    strip.gameObject().SetActive(false);
+    ToastLabel& toast = canvas.AddComponent<ToastLabel>();
+    toast.label = &text;
+    toast.strip = &strip.gameObject();
+    return toast;
 }
 
 Carousel& ScreenBuilder::AddCarousel(GameObject& parent, std::string name, Rect rect, std::vector<std::string> items) {

@@ -10,6 +10,7 @@
 namespace ocels {
 
 class Scene;
+class ToastLabel;
 
 class ScreenBuilder {
 public:
@@ -29,6 +30,8 @@ public:
     static Toggle& AddToggle(GameObject& parent, std::string name, Rect rect, std::string label);
     // A panel that takes the clicks over it (a window), hidden until opened.
     static GameObject& AddWindow(GameObject& parent, std::string name, Rect rect, std::string title);
+    // The toast strip near the top of `canvas`, shown for a moment with each new toast.
+    static ToastLabel& AddToastLabel(GameObject& canvas);
     static Carousel& AddCarousel(GameObject& parent, std::string name, Rect rect, std::vector<std::string> items);
 };
 

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
 #include "rules/GlobalState.h"
+#include "services/HexScript.h"
+#include "services/RemoteNoticeReader.h"
 
 #include <CLI/CLI.hpp>
 
@@ -69,6 +71,11 @@ bool ParseCommandLine(int argc, char** argv, RunOptions& o, int& exitCode, std::
     app.add_option("--data-dir", o.dataDir, "Folder for stored data")->check(kNotEmpty);
     app.add_option("--content-url", o.contentUrl,
                    "Where level bundles are fetched from (https://..., file:///...; default: the build's own)")
+        ->check(kNotEmpty);
+    app.add_option("--notices", o.notices,
+                   "The notice database: a JSON file, or an http(s) address answering <address>/Main.json")
+        ->check(kNotEmpty);
+    app.add_option("--notice-server", o.noticeServer, "The server asked for the newest version (https://...)")
         ->check(kNotEmpty);
     app.add_flag("--dump", o.dump, "Print the game's state as JSON at the end");
     // The file itself is checked when it is read (a regular file, not too large).
@@ -153,6 +160,11 @@ bool ApplySelection(const RunOptions& o, std::ostream& err) {
     return ok;
 }
 
+void SetNoticeSources(const RunOptions& o) {
+    RemoteNoticeReader::SetSource(o.notices);
+    HexScript::SetServer(o.noticeServer);
+}
+
 bool PrepareRun(Engine& engine, const RunOptions& o, std::optional<Scenario>& scenario, std::ostream& err) {
     engine.SetProfiling(o.profile);
     if (!ApplySelection(o, err)) return false;
@@ -186,6 +198,7 @@ int RunHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     Engine engine;
     GameBoot boot({o.dataDir, o.seed, true});
     ContentBundles::SetAddress(o.contentUrl);
+    SetNoticeSources(o);
     std::optional<Scenario> scenario;
     if (!PrepareRun(engine, o, scenario, err)) return 2;
 

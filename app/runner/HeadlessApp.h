@@ -19,6 +19,8 @@ struct RunOptions {
     uint64_t seed = 0;
     std::string dataDir;
     std::string contentUrl;
+    // The notice database (a JSON file or an http(s) address) and the version server.
+    std::string notices, noticeServer;
     bool dump = false;
     std::string script;
     bool profile = false;
@@ -48,6 +50,9 @@ std::optional<DataFolderLock> LockDataFolder(const RunOptions& options, std::ost
 
 // Applies --level/--monster/--mode/--difficulty to the selection; false with a message on a bad name.
 bool ApplySelection(const RunOptions& options, std::ostream& err);
+
+// Points the menu's notices at --notices and --notice-server.
+void SetNoticeSources(const RunOptions& options);
 
 // Applies the selection, reads the scenario and loads the first scene; false with a message.
 bool PrepareRun(Engine& engine, const RunOptions& options, std::optional<Scenario>& scenario, std::ostream& err);

@@ -1,5 +1,6 @@
 #include "app/runner/MenuSteps.h"
 
+#include "app/runner/GameBoot.h"
 #include "app/runner/Scenario.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -7,6 +8,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
+#include "engine/platform/GameServices.h"
+#include "engine/platform/Toast.h"
 #include "engine/level/LevelScenes.h"
 #include "rules/GlobalState.h"
 
@@ -144,6 +147,16 @@ Result tutorial(Step s, StepContext&) {
     return std::nullopt;
 }
 
+// What the game services hold: the signed-in account, the achievements unlocked and every
+// toast shown in this run.
+nlohmann::json GameServicesSection(Engine&) {
+    GameServices& services = GameServices::Current();
+    const auto account = services.SignedInAccount();
+    return {{"account", account ? nlohmann::json(*account) : nlohmann::json()},
+            {"achievements", services.UnlockedAchievements()},
+            {"toasts", Toast::Shown()}};
+}
+
 }  // namespace
 
 void RegisterMenuSteps() {
@@ -156,6 +169,11 @@ void RegisterMenuSteps() {
     ScenarioSteps::Register("toggle", {"toggle NAME on|off", 2, 2, toggle});
     ScenarioSteps::Register("drop-file", {"drop-file PATH", 1, 1, dropFile});
     ScenarioSteps::Register("enter", {"enter FIELD TEXT", 2, 2, enter});
+    static const bool sectionAdded = [] {
+        GameBoot::AddDumpSection("gameServices", GameServicesSection);
+        return true;
+    }();
+    (void)sectionAdded;
 }
 
 }  // namespace ocels

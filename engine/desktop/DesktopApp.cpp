@@ -14,6 +14,8 @@
 #include "engine/desktop/WidgetLayer.h"
 #include "engine/desktop/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/platform/Shell.h"
 #include "engine/platform/DisplayMode.h"
 #include "engine/platform/EngineServices.h"
 #include "engine/render/TextureRegistry.h"
@@ -36,6 +38,11 @@ public:
         if (MicrophoneService::installed() == &microphone_) {
             MicrophoneService* none = nullptr;
             EngineServices::Install(EngineServices::Installed().With(none));
+        }
+        if (opened_) {
+            Shell::SetHandlers({});
+            ScreenCapture::SetServed(false);
+            ScreenCapture::Deliver(std::nullopt);  // whoever still waits hears there is none
         }
         engine_.onInput = nullptr;
         engine_.onRender = nullptr;
@@ -120,6 +127,10 @@ bool DesktopSession::Impl::Open() {
     freq_ = double(SDL_GetPerformanceFrequency());
     last_ = SDL_GetPerformanceCounter();
     opened_ = true;
+    // Links open in the desktop's browser; shared pictures' paths go to its clipboard.
+    Shell::SetHandlers({[](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
+                        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }});
+    ScreenCapture::SetServed(true);
 
     engine_.onInput = [this] { PollEvents(); };
     engine_.onRender = [this](Scene& scene) { Render(scene); };
@@ -308,6 +319,11 @@ bool DesktopSession::Impl::Frame(const std::function<void()>& perFrame) {
     if (screenshotWanted_) {
         screenshotWanted_ = false;
         TakeScreenshot();
+    }
+    if (ScreenCapture::Wanted()) {
+        const std::filesystem::path file = Screenshot::NextFileName(ScreenCapture::Folder());
+        const bool saved = Screenshot::Save(Screenshot::Capture(window_.drawableWidth(), window_.drawableHeight()), file);
+        ScreenCapture::Deliver(saved ? std::optional(file) : std::nullopt);
     }
     std::string shot = std::move(nextShot_);
     nextShot_.clear();

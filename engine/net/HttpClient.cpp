@@ -244,13 +244,9 @@ std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request, Done onDone) {
     state->onDone = std::move(onDone);
     Workers::Get().Started(state.get());
     std::thread([state] {
-        HttpResponse response = Perform(state->request, &state->cancel, &state->progress);
-        {
-            std::lock_guard lock(state->mutex);
-            state->response = std::move(response);
-            state->done = true;
-        }
-        state->ended.notify_all();
+        state->response = Perform(state->request, &state->cancel, &state->progress);
+        // The reply is queued for the main thread before the call counts as done: whoever
+        // waited for the end finds the callback due at the next frame.
         std::weak_ptr<HttpCall::State> weak = state;
         MainThread::Post([weak] {
             auto s = weak.lock();
@@ -259,6 +255,11 @@ std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request, Done onDone) {
             s->onDone = nullptr;
             done(s->response);
         });
+        {
+            std::lock_guard lock(state->mutex);
+            state->done = true;
+        }
+        state->ended.notify_all();
         Workers::Get().Ended(state.get());
     }).detach();
     return std::shared_ptr<HttpCall>(new HttpCall(std::move(state)));

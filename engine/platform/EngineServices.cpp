@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/platform/AdsService.h"
 #include "engine/platform/AnalyticsService.h"
+#include "engine/platform/GameServices.h"
 #include "engine/platform/NetworkService.h"
 #include "engine/platform/SnapshotService.h"
 #include "engine/store/PlayerPrefs.h"
@@ -17,6 +18,7 @@ void EngineServices::Install(const EngineServices& services) {
     AnalyticsService::SetCurrent(services.analytics);
     AdsService::SetCurrent(services.ads);
     NetworkService::SetCurrent(services.network);
+    GameServices::SetCurrent(services.gameServices);
     MicrophoneService::SetCurrent(services.microphone);
     SnapshotService::SetCurrent(services.snapshots);
     Clock::SetFixed(services.fixedClock);
@@ -29,6 +31,7 @@ EngineServices EngineServices::Installed() {
     s.analytics = AnalyticsService::installed();
     s.ads = AdsService::installed();
     s.network = NetworkService::installed();
+    s.gameServices = GameServices::installed();
     s.microphone = MicrophoneService::installed();
     s.snapshots = SnapshotService::installed();
     s.fixedClock = Clock::fixed();

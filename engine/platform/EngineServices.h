@@ -1,12 +1,13 @@
 #pragma once
 // The services the game reaches through the engine's static facades, in one place:
 // the plain and protected preference stores, analytics, ads, the network check, the
-// microphone, the saved-game snapshots and the clock. The boot installs the real ones
-// once; a test fixture replaces them once, for its lifetime, with ScopedEngineServices. A
-// field left empty means the facade's own default (memory stores, dropped events, the
-// placeholder ads, the interface check, no microphone, snapshots in the data folder, the
-// system clock). Sound output is not here: the front end that opens the sound card owns
-// it (Audio::SetBackend), and without one sounds are recorded.
+// microphone, the saved-game snapshots, the game services and the clock. The boot installs
+// the real ones once; a test fixture replaces them once, for its lifetime, with
+// ScopedEngineServices. A field left empty means the facade's own default (memory stores,
+// dropped events, the placeholder ads, the interface check, no microphone, snapshots in
+// the data folder, the local profile's game services, the system clock). Sound output is
+// not here: the front end that opens the sound card owns it (Audio::SetBackend), and
+// without one sounds are recorded.
 #include <ctime>
 #include <optional>
 
@@ -14,6 +15,7 @@ namespace ocels {
 
 class AdsService;
 class AnalyticsService;
+class GameServices;
 class MicrophoneService;
 class NetworkService;
 class PrefsBackend;
@@ -28,6 +30,7 @@ struct EngineServices {
     std::optional<std::time_t> fixedClock;  // the moment Clock answers; empty: now
     MicrophoneService* microphone = nullptr;  // none: no microphone
     SnapshotService* snapshots = nullptr;     // none: the data folder's
+    GameServices* gameServices = nullptr;     // none: the local profile's
 
     // Hands every service to its facade (none is owned).
     static void Install(const EngineServices& services);
@@ -38,6 +41,7 @@ struct EngineServices {
     EngineServices With(AnalyticsService* s) const { return Set(&EngineServices::analytics, s); }
     EngineServices With(AdsService* s) const { return Set(&EngineServices::ads, s); }
     EngineServices With(NetworkService* s) const { return Set(&EngineServices::network, s); }
+    EngineServices With(GameServices* s) const { return Set(&EngineServices::gameServices, s); }
     EngineServices With(MicrophoneService* s) const { return Set(&EngineServices::microphone, s); }
     EngineServices With(SnapshotService* s) const { return Set(&EngineServices::snapshots, s); }
 
@@ -51,7 +55,7 @@ private:
 };
 
 // Installs a set of services for as long as it lives, then puts back what was there. The
-// test doubles (FakeAnalytics, FakeAds, FakeNetwork) are installed this way.
+// test doubles (FakeAnalytics, FakeAds, FakeNetwork, FakeGameServices) are installed this way.
 class ScopedEngineServices {
 public:
     explicit ScopedEngineServices(const EngineServices& services) : previous_(EngineServices::Installed()) {

@@ -62,6 +62,9 @@ protected:
 TEST_F(SavedGamesTest, TheButtonsWorkOnlyWhileTheServicesAreConnected) {
     SavedGames& s = Saved();
     const glm::vec4 grey{0.5f, 0.5f, 0.5f, 1.0f};
+    // The menu signs the local profile in as it opens, and the buttons heard it.
+    EXPECT_TRUE(s.loadSnapshot->interactable);
+    MessageBus::Post(Messages::SOCIAL_CONNECTION_STATUS, false);
     EXPECT_FALSE(s.loadSnapshot->interactable);
     EXPECT_FALSE(s.saveSnapshot->interactable);
     EXPECT_EQ(s.labelloadSnapshot->color, grey);

@@ -9,6 +9,8 @@
 #include "engine/core/Crosshair.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Shell.h"
+#include "engine/platform/Toast.h"
 #include "game/Score.h"
 #include "props/Interactable.h"
 #include "menus/GamePause.h"
@@ -37,6 +39,8 @@ inline void ResetProcessState() {
     Crosshair::Reset();
     Time::SetTimeScale(1.0f);
     Clock::SetFixed(std::nullopt);
+    Toast::ClearShown();
+    Shell::ClearRecord();
     PersistentCustomRizuziAudio::SetCustomRizuziSound(nullptr);
     CustomRizuziSettings::TextureUVConfig = {};
 }

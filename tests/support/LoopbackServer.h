@@ -10,7 +10,6 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -72,7 +71,8 @@ public:
         std::lock_guard lock(mutex_);
         files_[path] = std::move(body);
     }
-    // From now on, answers send their headers and then hold the body until Release().
+    // From now on, files send their headers and then hold the body until Release(); handlers
+    // send nothing until then.
     void Stall() { stall_ = true; }
     void Release() {
         {
@@ -118,12 +118,16 @@ private:
                 }
             }
             if (handler) {
+                // A stalled handler says nothing at all, not even its headers, until released.
+                if (stall_) {
+                    std::unique_lock lock(mutex_);
+                    cv_.wait(lock, [this] { return released_; });
+                }
                 handler(req, res);
-                if (!stall_) return;
-                body = res.body;
+                return;
             }
             if (stall_) {
-                res.set_content_provider(std::max<size_t>(body.size(), 1), "application/octet-stream",
+                res.set_content_provider(body.size(), "application/octet-stream",
                                          [this](size_t, size_t, httplib::DataSink&) {
                                              std::unique_lock lock(mutex_);
                                              cv_.wait(lock, [this] { return released_; });
