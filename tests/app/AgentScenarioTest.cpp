@@ -20,13 +20,7 @@ float Across(const json& a, const json& b) {
     return std::hypot(a[0].get<float>() - b[0].get<float>(), a[2].get<float>() - b[2].get<float>());
 }
 
-const json& Named(const json& list, const std::string& name) {
-    for (const auto& e : list)
-        if (e["name"] == name) return e;
-    static const json none;
-    ADD_FAILURE() << "no " << name << " in " << list.dump();
-    return none;
-}
+using test::Named;
 
 bool AnyPortalActive(const json& dump) {
     for (const auto& p : dump["agents"]["portals"])

@@ -16,13 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-const json& Named(const json& list, const std::string& name) {
-    for (const json& item : list)
-        if (item.value("name", "") == name) return item;
-    static const json none;
-    ADD_FAILURE() << "no " << name << " in " << list.dump();
-    return none;
-}
+using test::Named;
 
 glm::vec3 PositionOf(const json& dump, const std::string& name) {
     const json& o = Named(dump["objects"], name);

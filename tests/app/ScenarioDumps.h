@@ -58,4 +58,13 @@ inline std::vector<nlohmann::json> RunScenarioDumps(const std::string& name, uin
     return RunScenarioDumpsIn(data.path().string(), name, seed, dumpAtEnd);
 }
 
+// The entry of a dump's list with this name; a test failure (and an empty entry) without one.
+inline const nlohmann::json& Named(const nlohmann::json& list, const std::string& name) {
+    for (const nlohmann::json& item : list)
+        if (item.value("name", "") == name) return item;
+    static const nlohmann::json none;
+    ADD_FAILURE() << "no " << name << " in " << list.dump();
+    return none;
+}
+
 }  // namespace ocels::test
