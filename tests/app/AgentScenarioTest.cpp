@@ -13,14 +13,13 @@ namespace ocels {
 namespace {
 
 using nlohmann::json;
+using test::Named;
 
 std::vector<json> RunScenario(const std::string& name, uint64_t seed) { return test::RunScenarioDumps(name, seed, true); }
 
 float Across(const json& a, const json& b) {
     return std::hypot(a[0].get<float>() - b[0].get<float>(), a[2].get<float>() - b[2].get<float>());
 }
-
-using test::Named;
 
 bool AnyPortalActive(const json& dump) {
     for (const auto& p : dump["agents"]["portals"])

@@ -161,9 +161,6 @@ TEST_P(LevelsTest, MostDoorwaysLetTheMonsterThrough) {
 }
 
 TEST_P(LevelsTest, NoPickupStandsInsideTheFurnitureOrWalls) {
-    // The Prison's visiting room has a potion in its glass partition (Potion_6), left to the
-    // Prison's own next change.
-    if (GetParam() == "Prison") GTEST_SKIP() << "Potion_6 stands in the visiting room's partition";
     Scene& s = Build();
     const LayerMask solid = ~LayerMask::GetMask("Interactable", "LocalPlayer", "Enemy");
     auto& world = s.System<PhysicsWorld>();

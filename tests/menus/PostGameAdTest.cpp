@@ -17,6 +17,24 @@ protected:
     }
 };
 
+TEST_F(PostGameAdRoad, TheObjectiveStaysUpLongEnoughToReadOnTheWayIn) {
+    PostGameAd::objectiveSeconds = PostGameAd::kReadableSeconds;
+    G::level = Level::FOREST;
+    PostGameAd::map4 = true;  // opened by name, as on a second visit
+    engine.LoadSceneNow("PostGameAd");
+    Seconds(PostGameAd::objectiveSeconds - 0.2f);
+    EXPECT_EQ(Active(), "PostGameAd");
+    Seconds(0.4f);
+    EXPECT_EQ(Active(), "FOREST");
+    // The way out of a game does not wait.
+    G::inLevel = true;
+    G::gameWon = true;
+    engine.LoadSceneNow("PostGameAd");
+    Frames(2);
+    EXPECT_EQ(Active(), "Win");
+    PostGameAd::objectiveSeconds = 0.0f;
+}
+
 TEST_F(PostGameAdRoad, DecidesWhereTheRoadGoes) {
     struct Case {
         const char* what;
