@@ -21,7 +21,7 @@ namespace K = StoredKeys;
 
 namespace {
 
-void Show(GameObject* o, bool shown) {
+void ShowPart(GameObject* o, bool shown) {
     if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
@@ -67,11 +67,11 @@ void StreakManager::OnEnable() {
     ShowCounter();
     if (ConnectivityMonitor::Instance().IsInternerConnectionAvailable()) {
         Evaluate();
-        Show(labelSuccess, true);
-        Show(labelFail, false);
+        ShowPart(labelSuccess, true);
+        ShowPart(labelFail, false);
     } else {
-        Show(labelFail, true);
-        Show(labelSuccess, false);
+        ShowPart(labelFail, true);
+        ShowPart(labelSuccess, false);
     }
 }
 
@@ -152,11 +152,11 @@ void StreakManager::StopBlinking() {
     if (streakMenuIconImage) streakMenuIconImage->SetEnabled(true);
 }
 
-void StreakManager::OpenWindow() { Show(streakWindow, true); }
+void StreakManager::OpenWindow() { ShowPart(streakWindow, true); }
 
 void StreakManager::CloseWindow() {
     StopBlinking();
-    Show(streakWindow, false);
+    ShowPart(streakWindow, false);
 }
 
 void StreakManager::ShowCounter() {

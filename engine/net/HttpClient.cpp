@@ -244,9 +244,11 @@ std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request, Done onDone) {
     state->onDone = std::move(onDone);
     Workers::Get().Started(state.get());
     std::thread([state] {
-        state->response = Perform(state->request, &state->cancel, &state->progress);
-        // The reply is queued for the main thread before the call counts as done: whoever
-        // waited for the end finds the callback due at the next frame.
+        HttpResponse response = Perform(state->request, &state->cancel, &state->progress);
+        {
+            std::lock_guard lock(state->mutex);
+            state->response = std::move(response);
+        }
         std::weak_ptr<HttpCall::State> weak = state;
         MainThread::Post([weak] {
             auto s = weak.lock();
@@ -255,6 +257,8 @@ std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request, Done onDone) {
             s->onDone = nullptr;
             done(s->response);
         });
+        // Done only once the reply is queued: whoever waited and then runs the main thread's
+        // queue gets it.
         {
             std::lock_guard lock(state->mutex);
             state->done = true;
