@@ -1,10 +1,14 @@
 // Ocels: the desktop game by default, the same game without a window with --headless.
 #include "app/WindowedApp.h"
+#include "app/runner/CrashLog.h"
+#include "engine/core/Log.h"
 #include "engine/core/RuntimeLibrary.h"
 #include "engine/platform/Application.h"
+#include "engine/store/DataFolder.h"
 
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
@@ -30,6 +34,13 @@ int main(int argc, char** argv) {
     ocels::RunOptions options;
     int exitCode = 0;
     if (!ocels::ParseCommandLine(argc, argv, options, exitCode, std::cout, std::cerr)) return exitCode;
+    // The run's log and, should it crash, its report: in the state folder.
+    if (!options.dataDir.empty()) ocels::DataFolder::SetOverride(options.dataDir);
+    const auto state = ocels::DataFolder::StateFolder();
+    ocels::CrashLog::Install(state);
+    std::error_code ec;
+    std::filesystem::remove(state / "ocels.log", ec);
+    ocels::Log::ToFile((state / "ocels.log").string());
     exitCode = options.headless ? ocels::RunHeadless(options, std::cout, std::cerr) : RunWindowedModule(options);
     // Only after the engine, its window and its stores have shut down.
     if (auto error = ocels::Application::RelaunchIfRequested()) std::cerr << "ocels: " << *error << "\n";

@@ -3,6 +3,7 @@
 // level's pause behind them; the school's lessons and breaks on a classroom named
 // "School"; and the checks that refuse a level whose mechanisms cannot work.
 #include "content/StoryPictures.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Layers.h"
