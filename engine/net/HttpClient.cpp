@@ -248,9 +248,7 @@ std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request, Done onDone) {
         {
             std::lock_guard lock(state->mutex);
             state->response = std::move(response);
-            state->done = true;
         }
-        state->ended.notify_all();
         std::weak_ptr<HttpCall::State> weak = state;
         MainThread::Post([weak] {
             auto s = weak.lock();
@@ -259,6 +257,13 @@ std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request, Done onDone) {
             s->onDone = nullptr;
             done(s->response);
         });
+        // Done only once the reply is queued: whoever waited may run the main thread's
+        // queue next and must find it there.
+        {
+            std::lock_guard lock(state->mutex);
+            state->done = true;
+        }
+        state->ended.notify_all();
         Workers::Get().Ended(state.get());
     }).detach();
     return std::shared_ptr<HttpCall>(new HttpCall(std::move(state)));
