@@ -295,7 +295,7 @@ int Audio::TotalVoices(std::string_view group) {
     return g ? g->totalVoices() : 0;
 }
 
-std::vector<Voice> Audio::Voices() {
+const std::vector<Voice>& Audio::Voices() {
     Prune();
     RefreshVolumes();
     return S().voices;
