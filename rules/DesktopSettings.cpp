@@ -278,7 +278,11 @@ void DesktopSettings::Load() {
             continue;
         }
         values[o->name] = *v;
-        if (!OwnedByGame(o->name)) PlayerPrefs::SetString(StoredKey(o->name), *v);
+        // Stored only when it differs: the file holds every option after the first start,
+        // and each store is a transaction synced to disk (30 of them on every start).
+        const std::string key = StoredKey(o->name);
+        if (!OwnedByGame(o->name) && (!PlayerPrefs::HasKey(key) || PlayerPrefs::GetString(key) != *v))
+            PlayerPrefs::SetString(key, *v);
     }
     for (const auto& p : problems) Log::Warn(p + " (line skipped)");
 

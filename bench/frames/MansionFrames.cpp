@@ -1,6 +1,7 @@
 // Steady Mansion frames, headless: Rizuzi chasing the player across the ballroom (every
 // prop live), after a warm-up. Prints one JSON line: the frame time median, p99 and worst
-// (ms), and the heap allocations per frame (counted by a replaced operator new).
+// (ms, wall and the thread's CPU time), and the heap allocations per frame (counted by a
+// replaced operator new).
 //
 //   bench_mansion_frames [--frames N] [--warmup N] [--monsters N]
 //
@@ -14,7 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <ctime>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -33,26 +36,41 @@ int main(int argc, char** argv) {
         m.engine.Step(kDt);
         m.KeepChasing();
     }
-    std::vector<double> ms(static_cast<size_t>(frames));
+    // Wall time, and the thread's own CPU time, which leaves out the time the run waited for
+    // a core on a busy machine (page faults and other kernel work for the frame still count).
+    std::vector<double> ms(static_cast<size_t>(frames)), cpuMs(static_cast<size_t>(frames));
+    auto threadMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
     const uint64_t allocationsBefore = AllocationCount();
     long chasing = 0;
     for (int i = 0; i < frames; ++i) {
         auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadMs();
         m.engine.Step(kDt);
+        cpuMs[static_cast<size_t>(i)] = threadMs() - cpuStart;
         ms[static_cast<size_t>(i)] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         chasing += m.KeepChasing();
     }
     const uint64_t allocations = AllocationCount() - allocationsBefore;
 
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    auto rank = [&](double q) { return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * static_cast<double>(sorted.size())))]; };
+    auto ranks = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        auto at = [&](double q) { return v.empty() ? 0.0 : v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))]; };
+        return std::array<double, 3>{at(0.5), at(0.99), v.empty() ? 0.0 : v.back()};
+    };
+    const auto wall = ranks(ms), cpu = ranks(cpuMs);
     nlohmann::json j{
         {"frames", frames},
         {"monsters", monsters},
-        {"frameMsMedian", rank(0.5)},
-        {"frameMsP99", rank(0.99)},
-        {"frameMsMax", sorted.empty() ? 0.0 : sorted.back()},
+        {"frameMsMedian", wall[0]},
+        {"frameMsP99", wall[1]},
+        {"frameMsMax", wall[2]},
+        {"frameCpuMsMedian", cpu[0]},
+        {"frameCpuMsP99", cpu[1]},
+        {"frameCpuMsMax", cpu[2]},
         {"allocationsPerFrame", frames ? static_cast<double>(allocations) / frames : 0.0},
         {"chasingShare", frames && monsters ? static_cast<double>(chasing) / (static_cast<double>(frames) * monsters) : 0.0},
     };

@@ -20,6 +20,7 @@
 #include "rules/Messages.h"
 #include "tests/support/TempDir.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,12 +51,17 @@ const glm::vec3 kAtticCorner{1.0f, 6.8f, 23.0f};
 // machine, so more monsters make the cost of one stand out of the frame's noise).
 struct Mansion {
     test::TempDir data{"ocels-monster-bench"};
+    // Set before the engine is made and cleared after it is gone: the engine saves the game
+    // as it shuts down, and that must land in the bench's folder, not the player's.
+    struct DataFolderOverride {
+        explicit DataFolderOverride(const std::filesystem::path& path) { DataFolder::SetOverride(path); }
+        ~DataFolderOverride() { DataFolder::SetOverride({}); }
+    } dataOverride{data.path()};
     Engine engine;
     std::vector<BenchRizuzi*> monsters;
 
     Mansion(int awake, const glm::vec3& player) {
         Log::SetConsoleLevel(Log::Level::Error);
-        DataFolder::SetOverride(data.path());
         GlobalState::ResetForTests();
         GlobalState::enemy = awake > 0 ? Enemy::Rizuzi : Enemy::Sandbox;
         GameScenes::Register();
@@ -78,7 +84,6 @@ struct Mansion {
     }
     ~Mansion() {
         MonsterBehaviours::Register("Rizuzi", [](GameObject& o) -> EnemyParent& { return o.AddComponent<RizuziManager>(); });
-        DataFolder::SetOverride({});
     }
     // Every monster chasing the player across the ballroom.
     void StartChase() {

@@ -197,11 +197,17 @@ VoiceHandle Play(std::string_view group, std::string_view variation, float volum
             WarnOnce("sound group '" + std::string(group) + "' has no variations");
             return {};
         }
-        std::vector<const SoundVariation*> free;
+        // A variation with a voice free, at random: counted, then the one drawn is found
+        // again, so a sound played every few frames takes nothing from the heap.
+        auto isFree = [&](const SoundVariation& v) { return CountVoices(group, v.name) < v.voices; };
+        const auto free = std::count_if(g->variations.begin(), g->variations.end(), isFree);
+        if (free == 0) return {};
+        auto pick = Random::Range(0, static_cast<int>(free));
         for (const auto& v : g->variations)
-            if (CountVoices(group, v.name) < v.voices) free.push_back(&v);
-        if (free.empty()) return {};
-        var = free[static_cast<size_t>(Random::Range(0, static_cast<int>(free.size())))];
+            if (isFree(v) && pick-- == 0) {
+                var = &v;
+                break;
+            }
     }
     Voice v;
     v.kind = VoiceKind::Sound;
@@ -289,7 +295,7 @@ int Audio::TotalVoices(std::string_view group) {
     return g ? g->totalVoices() : 0;
 }
 
-std::vector<Voice> Audio::Voices() {
+const std::vector<Voice>& Audio::Voices() {
     Prune();
     RefreshVolumes();
     return S().voices;

@@ -57,7 +57,8 @@ public:
     // The most voices the group can sound at once (sum over its variations).
     static int TotalVoices(std::string_view group);
     // Every live voice, positions of following voices brought up to date.
-    static std::vector<Voice> Voices();
+    // Valid until the next call that plays or stops a sound: read every frame, not copied.
+    static const std::vector<Voice>& Voices();
 
     // Volumes and mute.
     static void SetMasterVolume(float volume);
