@@ -2,9 +2,12 @@
 
 #include "economy/OwnedItems.h"
 #include "economy/StoreManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Widgets.h"
 #include "menus/Chat.h"
+#include "menus/CustomRizuzi.h"
+#include "menus/MenuContentWindow.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/GlobalState.h"
 
@@ -190,8 +193,9 @@ void ChooseLevelManager::SetPlayButton() {
 void ChooseLevelManager::Play() {
     GlobalState::inLevel = false;
     if (GlobalState::enemy == Enemy::Custom) {
-        // TODO: close the menu windows and open the custom-monster screen, which starts the game itself.
-        Log::Warn("the custom monster's screen is not in the game yet; Play does nothing for it");
+        // The custom monster's editor starts the game itself, once the player has a face on it.
+        MenuContentWindow::Instance().CloseAllWindows();
+        CustomRizuzi::Instance().ShowCustomRizuzi();
         return;
     }
     // A new player's first game in the house starts with the story.

@@ -3,7 +3,10 @@
 #include "economy/RewardedAdsManager.h"
 #include "economy/StoreManager.h"
 #include "economy/StreakManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "menus/CustomRizuzi.h"
+#include "menus/KeyRebindRow.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/GlobalState.h"
 #include "services/CustomEvents.h"
@@ -21,7 +24,7 @@ void MenuContentWindow::OnEnable() {
 }
 
 void MenuContentWindow::Update() {
-    if (!Input::GetKeyDown(kBackKey)) return;
+    if (!Input::GetKeyDown(kBackKey) || KeyRebindRow::Busy()) return;
     if (isWindowOpen) CloseAllWindows();
     else ShowQuitConfirmation();
 }
@@ -105,6 +108,7 @@ void MenuContentWindow::CloseAllWindows() {
     for (GameObject* w : {chooseLevelWindow, options, whatsNew, coins, quitConfirmation, socialWindow, streakWindow,
                           customRizuziWindow, privacyPolicyWindow, characterWindow})
         SetShown(w, false);
+    if (customRizuzi) customRizuzi->CloseWindow();
     if (storeManager) storeManager->CloseStore();
     else SetShown(store, false);
     // The store and the character choice hide the menu's own panel while they show.

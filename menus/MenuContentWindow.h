@@ -6,6 +6,7 @@
 
 namespace ocels {
 
+class CustomRizuzi;
 class GameObject;
 class RewardedAdsManager;
 class StoreManager;
@@ -27,6 +28,7 @@ public:
     GameObject* socialWindow = nullptr;
     GameObject* streakWindow = nullptr;
     GameObject* customRizuziWindow = nullptr;
+    CustomRizuzi* customRizuzi = nullptr;  // told when its window closes
     GameObject* privacyPolicyWindow = nullptr;
     // Windows of other parts that the back key closes as well (the character choice).
     GameObject* characterWindow = nullptr;

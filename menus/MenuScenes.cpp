@@ -7,6 +7,7 @@
 #include "economy/MenuTotalCoinsLabel.h"
 #include "economy/ProgressBar.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "menus/CharacterChoiceWindow.h"
@@ -14,6 +15,8 @@
 #include "menus/ChatOutro.h"
 #include "menus/ChooseLevelManager.h"
 #include "menus/ConsentScene.h"
+#include "menus/CustomRizuzi.h"
+#include "menus/CustomRizuziWindow.h"
 #include "menus/GameOverButtons.h"
 #include "menus/LevelChoiceWindow.h"
 #include "menus/LoadingScreens.h"
@@ -148,6 +151,12 @@ void MenuScenes::BuildMenu(Scene& scene) {
         SetShown(characterWindow, true);
         root.SetActive(false);
         content.isWindowOpen = true;
+    });
+
+    // The custom monster's editor, a screen of its own like the character choice.
+    CustomRizuzi& custom = CustomRizuziWindow::Build(root, content);
+    B::AddButton(root, "CustomRizuziButton", {40, 820, 320, 80}, Localization::Get("RizuziYourself")).AddListener([&custom] {
+        custom.ShowCustomRizuzi();
     });
 
     // The difficulty can also be picked straight from the menu.

@@ -9,10 +9,13 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
+#include "menus/AlertWindow.h"
 #include "menus/ApplicationVersioon.h"
 #include "menus/ChooseLevelManager.h"
+#include "menus/CloudSaveWindow.h"
 #include "menus/ConsentScene.h"
 #include "menus/Credits.h"
+#include "menus/DesktopOptionsWindow.h"
 #include "menus/GDPRConsent.h"
 #include "menus/MenuContentWindow.h"
 #include "menus/OptionsMusic.h"
@@ -22,6 +25,7 @@
 #include "menus/WhatsNewLog.h"
 #include "player/OptionsDynamicJoystick.h"
 #include "player/OptionsSensitivity.h"
+#include "rules/DesktopSettings.h"
 #include "rules/GlobalState.h"
 #include "services/ConnectivityMonitor.h"
 #include "services/GDPRUrls.h"
@@ -79,12 +83,13 @@ GameObject& CoinsWindow(GameObject& canvas, MenuContentWindow& content) {
 }
 
 GameObject& SocialWindow(GameObject& canvas, MenuContentWindow& content) {
-    GameObject& w = B::AddWindow(canvas, "SocialWindow", {460, 240, 1000, 560}, Localization::Get("Social"));
+    GameObject& w = B::AddWindow(canvas, "SocialWindow", {460, 160, 1000, 720}, Localization::Get("Social"));
     B::AddText(w, "Text", {60, 130, 880, 140}, 36, Localization::Get("SocialText"));
     Toggle& use = B::AddToggle(w, "SocialNetworksToggle", {200, 300, 600, 70}, Localization::Get("SocialNetworksToggle"));
     use.SetIsOnWithoutNotify(GlobalState::SocialNetworks());
     use.onValueChanged.push_back([](bool on) { GlobalState::SetSocialNetworks(on); });
-    CloseButton(w, "SocialCloseButton", {350, 440, 300, 90}, content);
+    CloudSaveWindow::BuildSocial(w, canvas);
+    CloseButton(w, "SocialCloseButton", {350, 600, 300, 90}, content);
     return w;
 }
 
@@ -103,6 +108,18 @@ GameObject& WhatsNewWindow(GameObject& canvas, MenuContentWindow& content) {
     B::AddText(w, "Log", {60, 120, 1080, 660}, 26, {}, TextAlign::Left).gameObject().AddComponent<WhatsNewLog>();
     CloseButton(w, "WhatsNewCloseButton", {450, 800, 300, 90}, content);
     return w;
+}
+
+// The platform's alerts, over every other window.
+void AlertBox(Scene& scene) {
+    GameObject& canvas = B::AddCanvas(scene, "AlertCanvas", 20);
+    GameObject& w = B::AddWindow(canvas, "AlertWindow", {560, 300, 800, 440}, {});
+    AlertWindow& alert = canvas.AddComponent<AlertWindow>();
+    alert.window = &w;
+    alert.title = w.transform.Find("Title") ? w.transform.Find("Title")->gameObject().GetComponent<Text>() : nullptr;
+    alert.message = &B::AddText(w, "AlertMessage", {40, 120, 720, 160}, 34);
+    alert.button = &B::AddButton(w, "AlertButton", {250, 310, 300, 90}, Localization::Get("OK"));
+    alert.button->AddListener([&alert] { alert.Close(); });
 }
 
 GameObject& QuitWindow(GameObject& canvas, MenuContentWindow& content) {
@@ -154,8 +171,13 @@ GameObject& MenuWindows::BuildOptions(GameObject& window) {
     g.limitAdTracking = &tracking;
     tracking.onValueChanged.push_back([&g](bool on) { g.LimitDataTracking(on); });
 
-    // Room for the desktop's options (view, controls): a row of their own, empty here.
+    CloudSaveWindow::BuildOptions(window, 540);
+
+    // The desktop's options (view, sound, window, controls): a row of openers here; their
+    // panels come last (see Build), over everything else of the window.
     B::AddChild(window, kDesktopOptions);
+    // The game's own sliders are in the options file too: it follows their changes.
+    for (Slider* s : {&music, &sound, &look, &bright}) s->onValueChanged.push_back([](float) { DesktopSettings::Refresh(); });
     return window;
 }
 
@@ -182,6 +204,8 @@ MenuContentWindow& MenuWindows::Build(Scene& scene, GameObject& menuRoot, StoreM
         {"SocialButton", "Social", &MenuContentWindow::ShowSocial},
         {"WhatsNewButton", "WhatsNew", &MenuContentWindow::ShowWhatsNew},
         {"PrivacyButton", "PrivacyPolicy", &MenuContentWindow::ShowPrivacyPolicy},
+        // A desktop program says how to leave it, as Escape does.
+        {kQuitButton, "Quit", &MenuContentWindow::ShowQuitConfirmation},
     };
     float y = 320;
     for (const auto& o : openers) {
@@ -218,6 +242,8 @@ MenuContentWindow& MenuWindows::Build(Scene& scene, GameObject& menuRoot, StoreM
         content.ShowPrivacyPolicy();
     });
     CloseButton(options, "OptionsCloseButton", {780, 780, 260, 90}, content);
+    if (Transform* row = options.transform.Find(kDesktopOptions))
+        DesktopOptionsWindow::Build(options, row->gameObject(), {60, 540, 1080, 80});
     content.options = &options;
 
     content.coins = &CoinsWindow(canvas, content);
@@ -227,6 +253,7 @@ MenuContentWindow& MenuWindows::Build(Scene& scene, GameObject& menuRoot, StoreM
     content.privacyPolicyWindow = &PrivacyWindow(canvas, content);
     content.quitConfirmation = &QuitWindow(canvas, content);
     ConsentScene::AddConnectionNotice(canvas);
+    AlertBox(scene);
     return content;
 }
 

@@ -26,6 +26,7 @@ void CustomRizuziFace::LoadMaskPicture() {
     if (!std::filesystem::exists(path, ec)) return;
     auto picture = ImageFile::Load(path);
     if (!picture || !mask) return;
+    ImageFile::FlipRows(*picture);
     if (!TextureRegistry::SetPixels(kMaskTexture, picture->width, picture->height, std::move(picture->rgba))) return;
     const auto& uv = CustomRizuziSettings::TextureUVConfig;
     mask->SetTexture("_MainTex", kMaskTexture);

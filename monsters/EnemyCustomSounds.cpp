@@ -6,6 +6,7 @@
 #include "monsters/EnemyManager.h"
 #include "monsters/EnemyParent.h"
 #include "monsters/EnemySounds.h"
+#include "monsters/PersistentCustomRizuziAudio.h"
 #include "player/PlayerManager.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
@@ -19,8 +20,8 @@ void EnemyCustomSounds::OnEnable() {
     Observe(Messages::MONSTER_ACTIVATED, [this] { isActive = true; });
     if (EnemyParent* monster = EnemyManager::Instance().CurrentEnemy()) enemyT = monster->raycastOrigin;
     if (!enemyT) enemyT = &transform();
-    if (recordedClip)
-        if (auto clip = recordedClip()) Audio::AddVariationFromClip(kGroup, kVariation, std::move(clip), 1.0f, 1.0f);
+    if (auto clip = PersistentCustomRizuziAudio::GetCustomRizuziSound())
+        Audio::AddVariationFromClip(kGroup, kVariation, std::move(clip), 1.0f, 1.0f);
 }
 
 void EnemyCustomSounds::Update() {

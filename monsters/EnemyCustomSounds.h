@@ -5,12 +5,9 @@
 // on in place of itself when a recording exists.
 #include "engine/core/Component.h"
 
-#include <functional>
-#include <memory>
 
 namespace ocels {
 
-struct AudioClip;
 class Transform;
 
 class EnemyCustomSounds : public Component {
@@ -27,10 +24,6 @@ public:
     Transform* playerT = nullptr;
     const char* soundGroupName = kGroup;
     bool isActive = false;
-
-    // The player's recording, or null.
-    // TODO: ask PersistentCustomRizuziAudio once the custom monster's editor lands.
-    static inline std::function<std::shared_ptr<const AudioClip>()> recordedClip;
 
 protected:
     void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "monsters/Blink.h"
 #include "monsters/FloorManager.h"
 #include "monsters/MonsterRoster.h"
+#include "monsters/PersistentCustomRizuziAudio.h"
 #include "player/PlayerManager.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
@@ -25,7 +26,8 @@ void EnemySounds::Awake() {
 }
 
 void EnemySounds::OnEnable() {
-    if (GlobalState::enemy == Enemy::Custom && enemyCustomSounds && customVoiceRecorded && customVoiceRecorded()) {
+    if (GlobalState::enemy == Enemy::Custom && enemyCustomSounds &&
+        PersistentCustomRizuziAudio::GetCustomRizuziSound()) {
         enemyCustomSounds->SetEnabled(true);
         SetEnabled(false);
         return;

@@ -28,9 +28,6 @@ public:
     float lastMonsterSoundStart = 0.0f;
     float lastBreathSoundStart = 0.0f;
 
-    // Whether the player recorded a voice for the custom monster.
-    // TODO: ask PersistentCustomRizuziAudio once the custom monster's editor lands.
-    static inline std::function<bool()> customVoiceRecorded;
 
     // One frame of a monster's voice at `enemy` while it is on the player's floor: `group`
     // every `interval` seconds, and when it is close the chase indicator's quicker blink

@@ -87,10 +87,15 @@ void AddRizuziFace(GameObject& monster, float faceHeight) {
     face.rizuziMat->name = "RizuziFace";
     face.rizuziFaceWithDetails = "rizuzi_face_details";
     face.rizuziFaceWithoutDetails = "rizuzi_face_plain";
-    face.mask = std::make_shared<Material>();
+    // Unlit: the player's picture reads even in the dark of a level.
+    face.mask = std::make_shared<Material>("Unlit/Texture");
     face.mask->name = "RizuziMask";
     face.mask->mainTexture = "rizuzi_mask";
-    GameObject& mask = Child(monster, "CustomMask", {0.0f, faceHeight, 0.2f});
+    GameObject& mask = Child(monster, "CustomMask", {0.0f, faceHeight, 0.24f});
+    // A card over the face, turned to look where the monster looks.
+    mask.transform.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    mask.AddComponent<MeshFilter>().mesh = MeshBuilder::Quad(0.42f, 0.42f);
+    mask.AddComponent<MeshRenderer>(face.mask).castShadows = false;
     mask.SetActive(false);
     face.customMask = &mask;
     Child(monster, "Jaw", {0.0f, faceHeight - 0.15f, 0.12f}).AddComponent<ForceRizuziJawToShut>();

@@ -17,6 +17,8 @@ inline constexpr std::string_view dynamicJoystickEnabled = "dynamicJoystickEnabl
 inline constexpr std::string_view sensitivity = "sensitivity";                        // float, 5
 inline constexpr std::string_view brightness = "brightness";                          // float, 0.5
 inline constexpr std::string_view musicVolume = "musicVolume";                        // float, 1 (music and sound sliders)
+inline constexpr std::string_view SNAPSHOT_FOLDER = "SNAPSHOT_FOLDER";  // string, "": cloud save folder (empty: the data folder's)
+inline constexpr std::string_view SNAPSHOT_SERVER = "SNAPSHOT_SERVER";  // string, "": cloud save server (empty: use the folder)
 
 // Counters and records.
 inline constexpr std::string_view PLAY_COUNTER = "PLAY_COUNTER";              // int, 0: games started

@@ -43,7 +43,7 @@ std::optional<std::string> StartGame(Engine& engine, const std::function<void()>
     // The menu puts the default game back when it starts; the choice comes after that.
     runFrames(1);
     Scene* menu = engine.activeScene();
-    auto* choice = menu ? menu->FindObjectOfType<ChooseLevelManager>() : nullptr;
+    auto* choice = menu ? menu->FindObjectOfType<ChooseLevelManager>(true) : nullptr;  // behind a screen of its own too
     if (!choice) return "the menu has no level choice";
     if (choose) choose();
     const std::string level = ToString(GlobalState::level);
@@ -75,7 +75,11 @@ std::optional<std::string> StartGame(Engine& engine, const std::function<void()>
     auto tapOn = [&] {
         Scene* scene = engine.activeScene();
         const std::string& name = engine.activeSceneName();
-        const char* button = name == Chat::kScene ? "TapToContinue" : name == "Loading" ? "ContinueButton" : nullptr;
+        // The custom monster's game starts from its editor, where the level choice sent it.
+        const char* button = name == Chat::kScene ? "TapToContinue"
+                             : name == "Loading"  ? "ContinueButton"
+                             : name == "Menu"     ? "CustomRizuziPlayButton"
+                                                  : nullptr;
         GameObject* o = scene && button ? scene->Find(button) : nullptr;
         if (Button* b = o ? o->GetComponent<Button>() : nullptr) b->Click();
         return name == level;

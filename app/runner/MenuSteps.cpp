@@ -4,13 +4,16 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
+#include "engine/level/LevelScenes.h"
 #include "rules/GlobalState.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace ocels {
 
@@ -112,6 +115,29 @@ Result toggle(Step s, StepContext& c) {
     return std::nullopt;
 }
 
+// A file dropped onto the window; a relative path is taken from the source tree.
+Result dropFile(Step s, StepContext& c) {
+    namespace fs = std::filesystem;
+    fs::path path(s.args[0]);
+    if (path.is_relative()) path = fs::path(LevelScenes::LevelsDir()).parent_path() / path;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return "no file " + path.string();
+    Input::state().droppedFiles.push_back(path.string());
+    c.runFrames(1);
+    return std::nullopt;
+}
+
+// Text typed into a field, then Return.
+Result enter(Step s, StepContext& c) {
+    GameObject* o = Named(c, s.args[0]);
+    InputField* f = o && o->activeInHierarchy() ? o->GetComponent<InputField>() : nullptr;
+    if (!f) return "no active text field named '" + s.args[0] + "'";
+    f->text = s.args[1];
+    f->Submit();
+    c.runFrames(1);
+    return std::nullopt;
+}
+
 Result tutorial(Step s, StepContext&) {
     if (s.args[0] != "finished" && s.args[0] != "ahead") return "tutorial takes finished or ahead";
     GlobalState::SetTutorialFinished(s.args[0] == "finished");
@@ -128,6 +154,8 @@ void RegisterMenuSteps() {
     ScenarioSteps::Register("expect-slider", {"expect-slider NAME VALUE", 2, 2, expectSlider});
     ScenarioSteps::Register("slide", {"slide NAME VALUE", 2, 2, slide});
     ScenarioSteps::Register("toggle", {"toggle NAME on|off", 2, 2, toggle});
+    ScenarioSteps::Register("drop-file", {"drop-file PATH", 1, 1, dropFile});
+    ScenarioSteps::Register("enter", {"enter FIELD TEXT", 2, 2, enter});
 }
 
 }  // namespace ocels

@@ -3,8 +3,11 @@
 #include "app/runner/GameBoot.h"
 #include "app/runner/ScenarioRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/fpc/FirstPersonController.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Material.h"
+#include "monsters/CustomRizuziFace.h"
 #include "monsters/EnemyManager.h"
 #include "monsters/EnemyParent.h"
 #include "monsters/MonsterMath.h"
@@ -138,6 +141,16 @@ nlohmann::json MonstersSection(Engine& engine) {
             j["pathCorners"] = m->agent->path().corners.size();
         }
         if (Transform* t = m->Target()) j["target"] = t->gameObject().name;
+        // Rizuzi's mask: shown for the custom monster, with the player's picture on it.
+        if (auto* face = m->gameObject().GetComponent<CustomRizuziFace>(); face && face->mask) {
+            const Material& mask = *face->mask;
+            j["mask"] = {
+                {"active", face->customMask && face->customMask->activeSelf()},
+                {"texture", mask.GetTexture("_MainTex")},
+                {"offset", {mask.GetTextureOffset("_MainTex").x, mask.GetTextureOffset("_MainTex").y}},
+                {"scale", {mask.GetTextureScale("_MainTex").x, mask.GetTextureScale("_MainTex").y}},
+            };
+        }
         out.push_back(std::move(j));
     }
     return out;

@@ -1,8 +1,6 @@
 #include "engine/bundle/ContentBundles.h"
 
-#include "engine/core/RuntimeLibrary.h"
-
-#include <curl/curl.h>
+#include "engine/net/HttpClient.h"
 
 #include <mutex>
 
@@ -22,72 +20,6 @@ Config& config() {
 }
 
 std::string DefaultAddress() { return OCELS_DEFAULT_CONTENT_URL; }
-
-// libcurl is opened at the first download, not linked: with its TLS, Kerberos, LDAP and
-// SSH libraries it was some forty of the libraries every start loaded and relocated
-// before the first frame, and a game that downloads nothing never needs it.
-struct Curl {
-    decltype(&::curl_global_init) globalInit = nullptr;
-    decltype(&::curl_easy_init) init = nullptr;
-    CURLcode (*setopt)(CURL*, CURLoption, ...) = nullptr;
-    decltype(&::curl_easy_perform) perform = nullptr;
-    decltype(&::curl_easy_cleanup) cleanup = nullptr;
-    decltype(&::curl_easy_strerror) strerror = nullptr;
-
-    // The library, set up once, or null with the reason in `error`.
-    static const Curl* Open(std::string& error) {
-        static Curl c;
-        static const std::string failure = c.Load();
-        error = failure;
-        return failure.empty() ? &c : nullptr;
-    }
-
-private:
-    std::string Load() {
-        static RuntimeLibrary lib("libcurl.so.4");
-        lib.Get(globalInit, "curl_global_init");
-        lib.Get(init, "curl_easy_init");
-        lib.Get(setopt, "curl_easy_setopt");
-        lib.Get(perform, "curl_easy_perform");
-        lib.Get(cleanup, "curl_easy_cleanup");
-        lib.Get(strerror, "curl_easy_strerror");
-        std::string problem = lib.Problem();
-        if (problem.empty()) globalInit(CURL_GLOBAL_DEFAULT);
-        return problem;
-    }
-};
-
-struct Transfer {
-    std::atomic<float>* progress;
-    std::atomic<bool>* cancel;
-    std::string body;
-    std::uint64_t max;
-    bool tooLarge = false;
-};
-
-size_t OnData(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    const size_t n = size * count;
-    if (t->body.size() + n > t->max) {
-        t->tooLarge = true;
-        return 0;  // curl ends the transfer with a write error
-    }
-    t->body.append(data, n);
-    return n;
-}
-
-int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-    auto* t = static_cast<Transfer*>(user);
-    if (total > 0) {
-        if (static_cast<std::uint64_t>(total) > t->max) {
-            t->tooLarge = true;
-            return 1;
-        }
-        // The last step, checking and unpacking, is left for the end.
-        t->progress->store(0.99f * static_cast<float>(now) / static_cast<float>(total));
-    }
-    return t->cancel->load() ? 1 : 0;
-}
 
 }  // namespace
 
@@ -171,6 +103,9 @@ BundleLoad::~BundleLoad() {
     if (worker_.joinable()) worker_.join();
 }
 
+// The last step, checking and unpacking, is left for the end.
+float BundleLoad::Progress() const { return done_ ? progress_.load() : 0.99f * fetched_.load(); }
+
 std::string BundleLoad::Error() const {
     std::lock_guard lock(mutex_);
     return error_;
@@ -200,45 +135,22 @@ void BundleLoad::Finish(std::string error) {
 
 void BundleLoad::Fetch(std::string url, std::string name, int version, ContentCache cache, BundlePublicKey key,
                        DownloadSettings settings) {
-    std::string why;
-    const Curl* lib = Curl::Open(why);
-    if (!lib) return Finish("the download cannot start (" + why + ")");
-    CURL* curl = lib->init();
-    if (!curl) return Finish("the download cannot start (libcurl)");
-    Transfer t{&progress_, &cancel_, {}, settings.maxBytes};
-    char curlError[CURL_ERROR_SIZE] = "";
-    lib->setopt(curl, CURLOPT_URL, url.c_str());
-    lib->setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    lib->setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http,file");
-    lib->setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https,http");
-    lib->setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    lib->setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    lib->setopt(curl, CURLOPT_FAILONERROR, 1L);
-    lib->setopt(curl, CURLOPT_CONNECTTIMEOUT, settings.connectSeconds);
-    lib->setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    lib->setopt(curl, CURLOPT_LOW_SPEED_TIME, settings.stallSeconds);
-    lib->setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBytes));
-    lib->setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    lib->setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.caFile.empty()) lib->setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
-    lib->setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-    lib->setopt(curl, CURLOPT_WRITEDATA, &t);
-    lib->setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    lib->setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    lib->setopt(curl, CURLOPT_XFERINFODATA, &t);
-    lib->setopt(curl, CURLOPT_ERRORBUFFER, curlError);
-    const CURLcode rc = lib->perform(curl);
-    lib->cleanup(curl);
-    if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+    HttpRequest request;
+    request.url = url;
+    request.limits.connectSeconds = settings.connectSeconds;
+    request.limits.stallSeconds = settings.stallSeconds;
+    request.limits.maxBytes = settings.maxBytes;
+    request.limits.caFile = settings.caFile;
+    request.limits.allowFiles = true;
+    const HttpResponse reply = HttpClient::Perform(request, &cancel_, &fetched_);
+    if (reply.tooLarge)
         return Finish("the bundle at " + url + " is larger than " + std::to_string(settings.maxBytes) + " bytes");
-    if (rc != CURLE_OK)
-        return Finish("the bundle at " + url + " cannot be fetched: " +
-                      (curlError[0] ? std::string(curlError) : std::string(lib->strerror(rc))));
+    if (!reply.Ok()) return Finish("the bundle at " + url + " cannot be fetched: " + reply.Problem());
 
     std::string error;
     BundleLimits limits;
     limits.maxArchiveBytes = settings.maxBytes;
-    auto verified = BundleArchive::Read(t.body, key, limits, error);
+    auto verified = BundleArchive::Read(reply.body, key, limits, error);
     if (!verified) return Finish("the bundle at " + url + " is refused: " + error);
     if (verified->manifest.level != name || verified->manifest.version != version)
         return Finish("the bundle at " + url + " holds " + verified->manifest.level + " version " +

@@ -33,7 +33,7 @@ public:
     BundleLoad& operator=(const BundleLoad&) = delete;
 
     // 0 to 1; 1 as soon as the bundle is in hand (a cache hit jumps straight there).
-    float Progress() const { return progress_.load(); }
+    float Progress() const;
     bool IsDone() const { return done_.load(); }
     // After the end: empty when the bundle is usable.
     std::string Error() const;
@@ -53,6 +53,7 @@ private:
                DownloadSettings settings);
     void Finish(std::string error);
 
+    std::atomic<float> fetched_{0};  // of the transfer
     std::atomic<float> progress_{0};
     std::atomic<bool> done_{false};
     std::atomic<bool> cancel_{false};

@@ -1,7 +1,9 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Time.h"
 
@@ -140,6 +142,7 @@ void Engine::Step(float dt) {
     t.realTime += frame;
 
     if (onInput) onInput();
+    MainThread::RunPending();
     if (Scene* s = active_.get()) {
         s->RunStarts();
         fixedAccumulator_ += t.deltaTime;

@@ -1,7 +1,8 @@
 #pragma once
 // The engine: the scene registry, the active scene and the frame loop.
 //
-// One frame, in order: time advances -> input -> pending Starts -> fixed steps
+// One frame, in order: time advances -> input -> work posted to the main thread
+// (engine/core/MainThread.h) -> pending Starts -> fixed steps
 // (FixedUpdate, then scene systems: physics and triggers) -> Update -> scene systems'
 // after-update (navigation, animation) -> timed tasks (next-frame and delay waits) ->
 // LateUpdate -> render -> end-of-frame waits -> deferred destroys -> scene switch.

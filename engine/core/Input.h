@@ -37,6 +37,9 @@ struct InputState {
     bool pointerCaptured = true;     // mouse captured: taps go to the screen centre
     bool cursorFree = false;         // the game wants a free pointer (a window is open);
                                      // the desktop captures the mouse in 3D views otherwise
+    float scroll = 0.0f;             // mouse wheel notches this frame, away from the player positive
+    std::string typedText;           // text typed this frame (UTF-8)
+    std::vector<std::string> droppedFiles;  // paths of files dropped onto the window this frame
     int screenWidth = 1280;
     int screenHeight = 720;
 };
@@ -55,6 +58,9 @@ public:
     static glm::vec2 Turn() { return s_.turn; }
     static glm::vec2 Pointer() { return s_.pointer; }
     static bool PointerDown() { return s_.pointerDown; }
+    static float Scroll() { return s_.scroll; }
+    static const std::string& TypedText() { return s_.typedText; }
+    static const std::vector<std::string>& DroppedFiles() { return s_.droppedFiles; }
     // Where a tap lands, 0..1 from the top-left: the crosshair when the mouse is captured.
     static glm::vec2 TapPoint() { return s_.pointerCaptured ? glm::vec2(0.5f) : s_.pointer; }
     // Asks the desktop front end for a free pointer (pause menu, revive window) or for the
@@ -63,12 +69,16 @@ public:
     static float AspectRatio() { return static_cast<float>(s_.screenWidth) / static_cast<float>(s_.screenHeight); }
 
     static State& state() { return s_; }
-    // Clears what lasts one frame only (presses, look delta, taps); held keys stay.
+    // Clears what lasts one frame only (presses, look delta, taps, wheel, typing, drops);
+    // held keys stay.
     static void EndFrame() {
         s_.pressed.clear();
         s_.look = glm::vec2(0.0f);
         s_.turn = glm::vec2(0.0f);
         s_.pointerDown = false;
+        s_.scroll = 0.0f;
+        s_.typedText.clear();
+        s_.droppedFiles.clear();
         std::erase_if(s_.touches, [](const TouchPoint& t) { return t.ended; });
         for (auto& t : s_.touches) {
             t.began = false;

@@ -1,6 +1,7 @@
 #include "engine/core/Widgets.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
@@ -23,6 +24,25 @@ void Button::Click() {
     if (!interactable || !isActiveAndEnabled()) return;
     auto listeners = onClick;  // a listener may change the list
     for (auto& fn : listeners) fn();
+}
+
+void InputField::Submit() {
+    if (!interactable || !isActiveAndEnabled()) return;
+    auto listeners = onSubmit;
+    const std::string submitted = text;
+    for (auto& fn : listeners) fn(submitted);
+}
+
+void InputField::Update() {
+    if (!focused || !interactable) return;
+    text += Input::TypedText();
+    if (Input::GetKeyDown("Backspace") && !text.empty()) {
+        // A whole UTF-8 character: its continuation bytes go with it.
+        size_t end = text.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text.erase(end);
+    }
+    if (Input::GetKeyDown("Return")) Submit();
 }
 
 bool ClickShortcut(const Scene& scene, const std::string& key) {

@@ -79,6 +79,23 @@ class Scene;
 // each key that went down.
 bool ClickShortcut(const Scene& scene, const std::string& key);
 
+// A line of text the player types (a file's path). A click focuses it; while focused it
+// takes the typed text, Backspace takes the last character off and Return submits it.
+class InputField : public Widget {
+    OCELS_COMPONENT(InputField)
+public:
+    std::string text;
+    std::string placeholder;  // shown greyed while the text is empty
+    bool interactable = true;
+    bool focused = false;
+    std::vector<std::function<void(const std::string&)>> onSubmit;
+    // Hands the text to the listeners (Return, or a button beside the field).
+    void Submit();
+
+protected:
+    void Update() override;
+};
+
 class Slider : public Widget {
     OCELS_COMPONENT(Slider)
 public:

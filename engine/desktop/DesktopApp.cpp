@@ -10,9 +10,12 @@
 #include "engine/desktop/MixerAudioBackend.h"
 #include "engine/desktop/SceneRenderer.h"
 #include "engine/desktop/Screenshot.h"
+#include "engine/desktop/SdlMicrophone.h"
 #include "engine/desktop/WidgetLayer.h"
 #include "engine/desktop/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DisplayMode.h"
+#include "engine/platform/EngineServices.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/store/DataFolder.h"
 
@@ -30,6 +33,10 @@ public:
     ~Impl() {
         // The mixer closes before the window takes SDL down with it.
         if (mixer_) Audio::SetBackend(nullptr);
+        if (MicrophoneService::installed() == &microphone_) {
+            MicrophoneService* none = nullptr;
+            EngineServices::Install(EngineServices::Installed().With(none));
+        }
         engine_.onInput = nullptr;
         engine_.onRender = nullptr;
         if (!engine_.onSceneLoaded.empty()) engine_.onSceneLoaded.pop_back();
@@ -47,6 +54,7 @@ private:
     void UpdateCapture();
     void Render(Scene& scene);
     void TakeScreenshot();
+    void FollowDisplayMode();
     std::string StatsText() const;
 
     Engine& engine_;
@@ -65,10 +73,12 @@ private:
     bool released_ = false;   // the player let the mouse go with Escape
     bool opened_ = false;
     bool mixer_ = false;
+    SdlMicrophone microphone_;
     int result_ = 0;
     std::string nextShot_;
     double freq_ = 1.0;
     uint64_t last_ = 0;
+    uint64_t displayRevision_ = 0;
 };
 
 bool DesktopSession::Impl::Open() {
@@ -87,6 +97,9 @@ bool DesktopSession::Impl::Open() {
         return false;
     }
     input_.Attach(window_.handle());
+    if (!options_.icon.rgba.empty()) window_.SetIcon(options_.icon.width, options_.icon.height, options_.icon.rgba);
+    // Requests made before the window opened are what it opened with.
+    displayRevision_ = DisplayMode::revision();
     // Images show pictures the game supplied; a sprite nobody drew stays a plain colour.
     widgets_.painter().SetSprites([this](const std::string& name) -> unsigned {
         const Texture* t = TextureRegistry::Find(name);
@@ -98,6 +111,8 @@ bool DesktopSession::Impl::Open() {
             Audio::SetBackend(std::move(mixer));
             mixer_ = true;
         }
+        // A window with sound can record too (the custom monster's voice).
+        EngineServices::Install(EngineServices::Installed().With(&microphone_));
     }
     // The whole picture by default, software GL too: a smaller one is the player's choice.
     renderer_.SetRenderScale(options_.renderScale > 0.0f ? options_.renderScale : 1.0f);
@@ -252,6 +267,17 @@ std::string DesktopSession::Impl::StatsText() const {
     return text;
 }
 
+void DesktopSession::Impl::FollowDisplayMode() {
+    if (DisplayMode::revision() == displayRevision_) return;
+    displayRevision_ = DisplayMode::revision();
+    const DisplayMode& m = DisplayMode::requested();
+    if (m.fullscreen != window_.fullscreen()) window_.SetFullscreen(m.fullscreen);
+    if (!m.fullscreen) window_.SetSize(m.width, m.height);
+    window_.SetVsync(m.vsync);
+    options_.vsync = m.vsync;
+    options_.frameCap = m.frameCap;
+}
+
 void DesktopSession::Impl::TakeScreenshot() {
     std::filesystem::path folder = DataFolder::Path() / "screenshots";
     Screenshot::Save(Screenshot::Capture(window_.drawableWidth(), window_.drawableHeight()),
@@ -268,6 +294,7 @@ bool DesktopSession::Impl::Frame(const std::function<void()>& perFrame) {
     if (frame_ == 0 && options_.fixedDeltaTime <= 0) dt_ = 1.0f / 60.0f;
 
     if (perFrame) perFrame();
+    FollowDisplayMode();
     rendered_ = false;
     engine_.Step(dt_);
     Audio::Update();

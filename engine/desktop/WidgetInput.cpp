@@ -12,7 +12,7 @@ namespace {
 
 bool IsInteractive(const Widget& w) {
     return dynamic_cast<const Button*>(&w) || dynamic_cast<const Slider*>(&w) || dynamic_cast<const Toggle*>(&w) ||
-           dynamic_cast<const Dropdown*>(&w) || dynamic_cast<const Carousel*>(&w);
+           dynamic_cast<const Dropdown*>(&w) || dynamic_cast<const Carousel*>(&w) || dynamic_cast<const InputField*>(&w);
 }
 
 }  // namespace
@@ -106,6 +106,9 @@ bool WidgetInput::PointerDown(const Scene& scene, glm::vec2 p) {
         return true;
     }
     const PlacedWidget* w = Interactive(p);
+    // A click anywhere moves the typing focus: to the field clicked, or away from all.
+    for (const auto& placed : layout_.widgets())
+        if (auto* field = dynamic_cast<InputField*>(placed.widget)) field->focused = w && placed.id == w->id && field->interactable;
     if (!w) return false;
     state_.pressed = w->id;
     swiped_ = false;

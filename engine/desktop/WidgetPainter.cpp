@@ -1,5 +1,8 @@
 #include "engine/desktop/WidgetPainter.h"
 
+#include "engine/core/Crosshair.h"
+#include "engine/core/Time.h"
+
 #include "engine/core/TouchControls.h"
 
 #include <imgui.h>
@@ -49,6 +52,7 @@ void WidgetPainter::Draw(const WidgetLayout& layout) {
         else if (auto* slider = dynamic_cast<Slider*>(w)) DrawSlider(dl, p, *slider);
         else if (auto* toggle = dynamic_cast<Toggle*>(w)) DrawToggle(dl, p, *toggle);
         else if (auto* dropdown = dynamic_cast<Dropdown*>(w)) DrawDropdown(dl, p, *dropdown);
+        else if (auto* field = dynamic_cast<InputField*>(w)) DrawInputField(dl, p, *field);
         else if (auto* carousel = dynamic_cast<Carousel*>(w)) DrawCarousel(dl, p, *carousel);
         else if (auto* stick = dynamic_cast<TouchJoystick*>(w)) DrawJoystick(dl, p, *stick);
         if (p.id == pointer_.openDropdown) openList = &p;
@@ -58,11 +62,25 @@ void WidgetPainter::Draw(const WidgetLayout& layout) {
 }
 
 void WidgetPainter::DrawCrosshair(float width, float height) {
+    if (Crosshair::hidden) return;
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     ImVec2 c(width * 0.5f, height * 0.5f);
-    float r = std::max(2.0f, height / 360.0f);
-    dl.AddCircleFilled(c, r + 1.0f, Col({0, 0, 0, 0.5f}), 12);
-    dl.AddCircleFilled(c, r, Col({kBone.x, kBone.y, kBone.z, 0.7f}), 12);
+    // Sized by the window, readable on a large screen too.
+    const float unit = std::max(1.0f, height / 720.0f);
+    const float r = 3.0f * unit;
+    dl.AddCircleFilled(c, r + 1.5f * unit, Col({0, 0, 0, 0.55f}), 16);
+    dl.AddCircleFilled(c, r, Col({kBone.x, kBone.y, kBone.z, 0.85f}), 16);
+    // On something usable: a ring around the dot.
+    if (Crosshair::onUsable) {
+        dl.AddCircle(c, 11.0f * unit, Col({0, 0, 0, 0.5f}), 32, 4.0f * unit);
+        dl.AddCircle(c, 11.0f * unit, Col({kBone.x, kBone.y, kBone.z, 0.95f}), 32, 2.0f * unit);
+    }
+    // Just picked something up: a ring that widens and fades.
+    const float since = Time::time() - Crosshair::pickedAt;
+    if (since >= 0.0f && since < Crosshair::kFlashSeconds) {
+        const float t = since / Crosshair::kFlashSeconds;
+        dl.AddCircle(c, (12.0f + 30.0f * t) * unit, Col({0.95f, 0.8f, 0.3f, 0.9f * (1.0f - t)}), 48, 3.0f * unit);
+    }
 }
 
 void WidgetPainter::DrawJoystick(ImDrawList& dl, const PlacedWidget& p, const TouchJoystick& stick) {
@@ -257,6 +275,19 @@ void WidgetPainter::DrawDropdown(ImDrawList& dl, const PlacedWidget& p, const Dr
     else
         dl.AddTriangleFilled(ImVec2(c.x - s, c.y - s * 0.6f), ImVec2(c.x + s, c.y - s * 0.6f), ImVec2(c.x, c.y + s * 0.6f),
                              Col(kBlood));
+}
+
+void WidgetPainter::DrawInputField(ImDrawList& dl, const PlacedWidget& p, const InputField& field) {
+    DrawPanel(dl, p, field.interactable, field.color);
+    float h = p.max.y - p.min.y;
+    const bool empty = field.text.empty();
+    // The end of a long path is the part worth seeing.
+    std::string shown = empty && !field.focused ? field.placeholder : field.text;
+    const size_t room = static_cast<size_t>(std::max(8.0f, (p.max.x - p.min.x) / (h * 0.26f)));
+    if (!empty && shown.size() > room) shown = "..." + shown.substr(shown.size() - room);
+    if (field.focused) shown += "|";
+    DrawLabel(dl, shown, {p.min.x + h * 0.3f, p.min.y}, {p.max.x - h * 0.3f, p.max.y}, h * 0.45f, TextAlign::Left,
+              empty && !field.focused ? kDisabled : kBone, false);
 }
 
 void WidgetPainter::DrawDropdownList(ImDrawList& dl, const PlacedWidget& p, const Dropdown& dropdown) {

@@ -35,6 +35,7 @@ private:
     void DrawSlider(ImDrawList& dl, const PlacedWidget& p, const Slider& slider);
     void DrawToggle(ImDrawList& dl, const PlacedWidget& p, const Toggle& toggle);
     void DrawDropdown(ImDrawList& dl, const PlacedWidget& p, const Dropdown& dropdown);
+    void DrawInputField(ImDrawList& dl, const PlacedWidget& p, const InputField& field);
     void DrawDropdownList(ImDrawList& dl, const PlacedWidget& p, const Dropdown& dropdown);
     void DrawCarousel(ImDrawList& dl, const PlacedWidget& p, const Carousel& carousel);
     void DrawJoystick(ImDrawList& dl, const PlacedWidget& p, const TouchJoystick& stick);

@@ -1,9 +1,11 @@
 #include "engine/platform/EngineServices.h"
 
+#include "engine/audio/Microphone.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/AdsService.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/NetworkService.h"
+#include "engine/platform/SnapshotService.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SecurePrefs.h"
 
@@ -15,6 +17,8 @@ void EngineServices::Install(const EngineServices& services) {
     AnalyticsService::SetCurrent(services.analytics);
     AdsService::SetCurrent(services.ads);
     NetworkService::SetCurrent(services.network);
+    MicrophoneService::SetCurrent(services.microphone);
+    SnapshotService::SetCurrent(services.snapshots);
     Clock::SetFixed(services.fixedClock);
 }
 
@@ -25,6 +29,8 @@ EngineServices EngineServices::Installed() {
     s.analytics = AnalyticsService::installed();
     s.ads = AdsService::installed();
     s.network = NetworkService::installed();
+    s.microphone = MicrophoneService::installed();
+    s.snapshots = SnapshotService::installed();
     s.fixedClock = Clock::fixed();
     return s;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The services the game reaches through the engine's static facades, in one place:
-// the plain and protected preference stores, analytics, ads, the network check and the
-// clock. The boot installs the real ones once; a test fixture replaces them once, for
-// its lifetime, with ScopedEngineServices. A field left empty means the facade's own
-// default (memory stores, dropped events, the placeholder ads, the interface check, the
+// the plain and protected preference stores, analytics, ads, the network check, the
+// microphone, the saved-game snapshots and the clock. The boot installs the real ones
+// once; a test fixture replaces them once, for its lifetime, with ScopedEngineServices. A
+// field left empty means the facade's own default (memory stores, dropped events, the
+// placeholder ads, the interface check, no microphone, snapshots in the data folder, the
 // system clock). Sound output is not here: the front end that opens the sound card owns
 // it (Audio::SetBackend), and without one sounds are recorded.
 #include <ctime>
@@ -13,8 +14,10 @@ namespace ocels {
 
 class AdsService;
 class AnalyticsService;
+class MicrophoneService;
 class NetworkService;
 class PrefsBackend;
+class SnapshotService;
 
 struct EngineServices {
     PrefsBackend* plainPrefs = nullptr;   // PlayerPrefs
@@ -23,6 +26,8 @@ struct EngineServices {
     AdsService* ads = nullptr;
     NetworkService* network = nullptr;
     std::optional<std::time_t> fixedClock;  // the moment Clock answers; empty: now
+    MicrophoneService* microphone = nullptr;  // none: no microphone
+    SnapshotService* snapshots = nullptr;     // none: the data folder's
 
     // Hands every service to its facade (none is owned).
     static void Install(const EngineServices& services);
@@ -33,6 +38,8 @@ struct EngineServices {
     EngineServices With(AnalyticsService* s) const { return Set(&EngineServices::analytics, s); }
     EngineServices With(AdsService* s) const { return Set(&EngineServices::ads, s); }
     EngineServices With(NetworkService* s) const { return Set(&EngineServices::network, s); }
+    EngineServices With(MicrophoneService* s) const { return Set(&EngineServices::microphone, s); }
+    EngineServices With(SnapshotService* s) const { return Set(&EngineServices::snapshots, s); }
 
 private:
     template <class T>

@@ -17,8 +17,10 @@ public:
 
     bool HasPermission(Permission p) override { return granted.count(p) > 0; }
     void RequestPermission(Permission p) override { requests.push_back(p); }
+    bool WasDeclined(Permission p) override { return declined.count(p) > 0; }
 
     std::set<Permission> granted;
+    std::set<Permission> declined;  // answers a question with no
     std::vector<Permission> requests;
 
 private:

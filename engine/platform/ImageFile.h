@@ -15,10 +15,18 @@ struct ImagePixels {
 
 class ImageFile {
 public:
-    // The decoded picture, or nothing (and a log line) when it is missing or not a picture.
-    static std::optional<ImagePixels> Load(const std::string& path);
-    // Writes a PNG atomically (a temporary file renamed into place); false on failure.
-    static bool SavePng(const std::string& path, const ImagePixels& image);
+    // The decoded picture, or nothing (and a log line) when it is missing or not a picture;
+    // `error`, when given, receives the reason.
+    static std::optional<ImagePixels> Load(const std::string& path, std::string* error = nullptr);
+    // Writes a PNG atomically (a temporary file renamed into place); false on failure, the
+    // reason in `error` when given.
+    static bool SavePng(const std::string& path, const ImagePixels& image, std::string* error = nullptr);
+    // The picture shrunk, keeping its proportions, so that neither side exceeds `maxSide`;
+    // a picture small enough already comes back as it is.
+    static ImagePixels FitWithin(const ImagePixels& image, int maxSide);
+    // Turns the rows upside down. Files hold their top row first; a texture holds its
+    // bottom row first (texture coordinates start at the bottom-left).
+    static void FlipRows(ImagePixels& image);
 };
 
 }  // namespace ocels

@@ -12,8 +12,11 @@ class PermissionService {
 public:
     virtual ~PermissionService() = default;
     virtual bool HasPermission(Permission permission) = 0;
-    // Shows the platform's question; the answer comes later, if ever, through HasPermission.
+    // Shows the platform's question; the answer comes later, if ever, through HasPermission
+    // (granted) or WasDeclined.
     virtual void RequestPermission(Permission permission) = 0;
+    // Whether the player said no to the last question about `permission`.
+    virtual bool WasDeclined(Permission) { return false; }
 
     // The installed service, or the desktop's when none is installed.
     static PermissionService& Current();

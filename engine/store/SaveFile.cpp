@@ -158,30 +158,46 @@ bool Fail(const std::filesystem::path& path, const std::string& why) {
     return false;
 }
 
-bool WriteValue(const std::filesystem::path& path, const Value& value) {
-    const std::string text = SaveFile::Encode(value);
+// Writes `text` beside `path` as "<path>.tmp", flushed to the disk; false with the reason.
+bool StageTemp(const std::filesystem::path& path, const std::string& text, std::string& why) {
     const auto temp = WithSuffix(path, ".tmp");
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(path, ErrnoText());
+    if (fd < 0) {
+        why = ErrnoText();
+        return false;
+    }
     if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
-        std::string why = ErrnoText();
+        why = ErrnoText();
         ::close(fd);
         ::unlink(temp.c_str());
-        return Fail(path, why);
+        return false;
     }
     if (::close(fd) != 0) {
-        std::string why = ErrnoText();
+        why = ErrnoText();
         ::unlink(temp.c_str());
-        return Fail(path, why);
+        return false;
     }
-    KeepBackup(path);
+    return true;
+}
+
+// Renames the staged file over `path` and syncs the folder; false with the reason.
+bool PutInPlace(const std::filesystem::path& path, std::string& why) {
+    const auto temp = WithSuffix(path, ".tmp");
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        std::string why = ErrnoText();
+        why = ErrnoText();
         ::unlink(temp.c_str());
-        return Fail(path, why);
+        return false;
     }
     // The rename lives in the folder: until the folder is synced a crash may undo it.
     if (!SyncFolder(path.parent_path())) Log::Warn("cannot sync the folder of " + path.string() + ": " + ErrnoText());
+    return true;
+}
+
+bool WriteValue(const std::filesystem::path& path, const Value& value) {
+    std::string why;
+    if (!StageTemp(path, SaveFile::Encode(value), why)) return Fail(path, why);
+    KeepBackup(path);
+    if (!PutInPlace(path, why)) return Fail(path, why);
     s_unwritableReported = false;
     return true;
 }
@@ -198,6 +214,13 @@ std::optional<T> Pick(const ReadResult& r, std::string& why) {
 }
 
 }  // namespace
+
+bool SaveFile::WriteText(const std::filesystem::path& path, const std::string& text, std::string* error) {
+    std::string why;
+    if (StageTemp(path, text, why) && PutInPlace(path, why)) return true;
+    if (error) *error = why;
+    return false;
+}
 
 std::filesystem::path SaveFile::PathOf(std::string_view name) {
     while (!name.empty() && name.front() == '/') name.remove_prefix(1);

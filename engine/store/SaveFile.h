@@ -30,6 +30,10 @@ public:
     template <class T>
     static bool Save(std::string_view name, const T& value);
 
+    // Writes `text` to `path` (anywhere) as crash-safely as a save file, without a backup;
+    // false with the reason in `error` when given.
+    static bool WriteText(const std::filesystem::path& path, const std::string& text, std::string* error = nullptr);
+
     // The file `name` in the data folder.
     static std::filesystem::path PathOf(std::string_view name);
 

@@ -4,6 +4,7 @@
 #include "effects/BlackoutManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/platform/ImageFile.h"
@@ -16,6 +17,7 @@
 #include "monsters/CustomRizuziFace.h"
 #include "monsters/CustomRizuziSettings.h"
 #include "monsters/EnemyCustomSounds.h"
+#include "monsters/PersistentCustomRizuziAudio.h"
 #include "monsters/EnemySounds.h"
 #include "monsters/ForceRizuziJawToShut.h"
 #include "tests/monsters/MonsterFixture.h"
@@ -122,10 +124,8 @@ TEST_F(MonsterPartsTest, TheVoiceSpeaksOnThePlayersFloorAndTheBreathComesWhenClo
 }
 
 TEST_F(MonsterPartsTest, TheCustomMonsterSpeaksWithTheRecordedVoiceInPlaceOfItsOwn) {
-    EnemySounds::customVoiceRecorded = [] { return true; };
-    EnemyCustomSounds::recordedClip = [] {
-        return AudioClip::FromSamples("recording", std::vector<float>(44100 * 3, 0.1f));
-    };
+    PersistentCustomRizuziAudio::SetCustomRizuziSound(
+        AudioClip::FromSamples("recording", std::vector<float>(44100 * 3, 0.1f)));
     GlobalState::enemy = Enemy::Custom;
     LoadHall();
     Frames(1);
@@ -137,8 +137,6 @@ TEST_F(MonsterPartsTest, TheCustomMonsterSpeaksWithTheRecordedVoiceInPlaceOfItsO
     // Every 3.3 s on the player's floor, and never the monster's own voice.
     EXPECT_EQ(audio.CountPlays(EnemyCustomSounds::kGroup), 2u);
     EXPECT_EQ(audio.CountPlays("mmm"), 0u);
-    EnemySounds::customVoiceRecorded = nullptr;
-    EnemyCustomSounds::recordedClip = nullptr;
 }
 
 TEST_F(MonsterPartsTest, WithTwoMonstersTheIndicatorBlinksUntilTheLastChaseEnds) {

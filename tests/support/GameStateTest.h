@@ -12,6 +12,9 @@
 #include "props/Interactable.h"
 #include "menus/GamePause.h"
 #include "menus/GDPRConsent.h"
+#include "monsters/CustomRizuziSettings.h"
+#include "monsters/PersistentCustomRizuziAudio.h"
+#include "rules/DesktopSettings.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
 
@@ -22,6 +25,7 @@ namespace ocels::test {
 // Everything process-wide back to its start. A new static field belongs here.
 inline void ResetProcessState() {
     GlobalState::ResetForTests();
+    DesktopSettings::Reset();
     Interactable::isAnyActive = false;
     Score::ffenemy = 0;
     GamePause::Reset();
@@ -31,6 +35,8 @@ inline void ResetProcessState() {
     Input::Reset();
     Time::SetTimeScale(1.0f);
     Clock::SetFixed(std::nullopt);
+    PersistentCustomRizuziAudio::SetCustomRizuziSound(nullptr);
+    CustomRizuziSettings::TextureUVConfig = {};
 }
 
 class GameStateTest : public EngineTest {

@@ -3,7 +3,7 @@
 #include "engine/bundle/BundleArchive.h"
 #include "engine/bundle/ContentBundles.h"
 #include "engine/store/DataFolder.h"
-#include "tests/engine/bundle/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
 
 #include <archive.h>

@@ -1,7 +1,8 @@
 #pragma once
-// A web server on 127.0.0.1 for the download tests: serves bundles from a map, counts the
-// requests, can hold a response back (a stalled server) and can speak HTTPS with a
-// certificate it makes for itself, which no system authority has signed.
+// A web server on 127.0.0.1 for the tests that talk to a server: serves files from a map
+// (GET), answers any method at a path with a handler of the test's, keeps the requests it
+// saw, can hold a response back (a stalled server) and can speak HTTPS with a certificate
+// it makes for itself, which no system authority has signed.
 // Debian's cpp-httplib is a built library; its pkg-config flags switch HTTPS on.
 #include <httplib.h>
 
@@ -9,14 +10,17 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace ocels::test {
 
@@ -77,27 +81,49 @@ public:
         }
         cv_.notify_all();
     }
+    // Answers every method at `path` with `handler` (which sets the status and body).
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+    void Handle(const std::string& path, Handler handler) {
+        std::lock_guard lock(mutex_);
+        handlers_[path] = std::move(handler);
+    }
     int requests() const { return requests_.load(); }
+    struct Seen {
+        std::string method, path, body;
+        httplib::Headers headers;
+    };
+    // Every request so far, oldest first.
+    std::vector<Seen> Requests() const {
+        std::lock_guard lock(mutex_);
+        return seen_;
+    }
     std::string Url(const std::string& path, const char* scheme = "http") const {
         return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + path;
     }
 
 private:
     void Start() {
-        server_->Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+        auto answer = [this](const httplib::Request& req, httplib::Response& res) {
             ++requests_;
             std::string body;
+            Handler handler;
             {
                 std::lock_guard lock(mutex_);
-                auto it = files_.find(req.path);
-                if (it == files_.end()) {
+                seen_.push_back({req.method, req.path, req.body, req.headers});
+                if (auto h = handlers_.find(req.path); h != handlers_.end()) handler = h->second;
+                else if (auto it = files_.find(req.path); req.method == "GET" && it != files_.end()) body = it->second;
+                else {
                     res.status = 404;
                     return;
                 }
-                body = it->second;
+            }
+            if (handler) {
+                handler(req, res);
+                if (!stall_) return;
+                body = res.body;
             }
             if (stall_) {
-                res.set_content_provider(body.size(), "application/octet-stream",
+                res.set_content_provider(std::max<size_t>(body.size(), 1), "application/octet-stream",
                                          [this](size_t, size_t, httplib::DataSink&) {
                                              std::unique_lock lock(mutex_);
                                              cv_.wait(lock, [this] { return released_; });
@@ -106,7 +132,10 @@ private:
                 return;
             }
             res.set_content(body, "application/octet-stream");
-        });
+        };
+        server_->Get(R"(/(.*))", answer);
+        server_->Post(R"(/(.*))", answer);
+        server_->Put(R"(/(.*))", answer);
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
         while (!server_->is_running()) std::this_thread::yield();
@@ -117,10 +146,12 @@ private:
     int port_ = 0;
     std::atomic<int> requests_{0};
     std::atomic<bool> stall_{false};
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable cv_;
     bool released_ = false;
     std::map<std::string, std::string> files_;
+    std::map<std::string, Handler> handlers_;
+    std::vector<Seen> seen_;
 };
 
 }  // namespace ocels::test

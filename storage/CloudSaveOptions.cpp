@@ -1,0 +1,42 @@
+#include "storage/CloudSaveOptions.h"
+
+#include "engine/platform/FolderSnapshots.h"
+#include "engine/store/PlayerPrefs.h"
+#include "storage/StoredKeys.h"
+
+#include <memory>
+
+namespace ocels {
+
+namespace {
+
+struct Chosen {
+    std::string folder;
+    std::unique_ptr<SnapshotService> service;
+};
+
+Chosen& chosen() {
+    static Chosen c;
+    return c;
+}
+
+}  // namespace
+
+std::string CloudSaveOptions::Folder() { return PlayerPrefs::GetString(StoredKeys::SNAPSHOT_FOLDER, ""); }
+void CloudSaveOptions::SetFolder(const std::string& folder) { PlayerPrefs::SetString(StoredKeys::SNAPSHOT_FOLDER, folder); }
+std::string CloudSaveOptions::Server() { return PlayerPrefs::GetString(StoredKeys::SNAPSHOT_SERVER, ""); }
+void CloudSaveOptions::SetServer(const std::string& address) { PlayerPrefs::SetString(StoredKeys::SNAPSHOT_SERVER, address); }
+
+SnapshotService& CloudSaveOptions::Service() {
+    if (SnapshotService* installed = SnapshotService::installed()) return *installed;
+    const std::string folder = Folder();
+    if (folder.empty()) return SnapshotService::Current();
+    Chosen& c = chosen();
+    if (!c.service || c.folder != folder) {
+        c.service = std::make_unique<FolderSnapshots>(folder);
+        c.folder = folder;
+    }
+    return *c.service;
+}
+
+}  // namespace ocels
