@@ -155,8 +155,8 @@ struct MansionRun {
 
 // The view of the Mansion that costs the renderer most, found by --find-view.
 const View kDensest{{1.0f, 0.0f, 13.0f}, 90.0f, 0.0f};
-// The FOREST's, found by --find-view FOREST: across the clearing into the pines.
-const View kForestDensest{{36.0f, 0.5f, 28.0f}, 0.0f, 0.0f};
+// The FOREST's, found by --find-view FOREST: from the south woods up the path, pines all round.
+const View kForestDensest{{30.0f, 0.6f, 10.0f}, 0.0f, 0.0f};
 
 // The spots --shots takes pictures from (the spawn is the level's own).
 struct NamedView {
