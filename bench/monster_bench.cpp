@@ -84,6 +84,16 @@ const glm::vec3 kBallroomPlayer{15.5f, 0.0f, 18.5f};
 const glm::vec3 kBallroomMonster{25.0f, 0.0f, 18.5f};
 const glm::vec3 kAtticCorner{1.0f, 6.8f, 23.0f};
 
+// A level and where a chase in it runs: the player's spot and the monsters' start.
+struct Spots {
+    const char* level;
+    glm::vec3 player, monster;
+};
+const Spots kBallroom{"Mansion", kBallroomPlayer, kBallroomMonster};
+// Open ground: the player by the well in the FOREST's clearing, the monsters 14 m west of
+// it past the cabin's corner, with the pines' trunks and the fog all round.
+const Spots kClearing{"FOREST", {44.0f, 0.5f, 31.0f}, {30.0f, 0.5f, 30.0f}};
+
 // The Mansion with `awake` of its roster objects woken (every kind runs a monster's state
 // machine, so more monsters make the cost of one stand out of the frame's noise).
 struct Mansion {
@@ -92,7 +102,11 @@ struct Mansion {
     std::vector<BenchMonster*> monsters;
 
     // `awake` of the roster's objects in order, or with `only` the one kind alone.
-    Mansion(int awake, const glm::vec3& player, const MonsterKind* only = nullptr, Mode mode = Mode::STANDARD) {
+    Spots at;
+
+    Mansion(int awake, const glm::vec3& player, const MonsterKind* only = nullptr, Mode mode = Mode::STANDARD,
+            const Spots& spots = kBallroom)
+        : at(spots) {
         Log::SetConsoleLevel(Log::Level::Error);
         DataFolder::SetOverride(data.path());
         GlobalState::ResetForTests();
@@ -101,8 +115,8 @@ struct Mansion {
         RegisterGame(GamePart::Scenes | GamePart::Player | GamePart::Monsters);
         MonsterPropKinds::Register();
         RegisterBenchBehaviours();
-        LevelScenes::RegisterFile(std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level");
-        engine.LoadSceneNow("Mansion");
+        LevelScenes::RegisterFile(std::string(OCELS_SOURCE_DIR) + "/levels/" + at.level + ".level");
+        engine.LoadSceneNow(at.level);
         for (const MonsterKind& kind : MonsterRoster::Kinds()) {
             if (static_cast<int>(monsters.size()) == awake) break;
             if (only && &kind != only) continue;
@@ -120,16 +134,16 @@ struct Mansion {
         RegisterGameBehaviours();
         DataFolder::SetOverride({});
     }
-    // Puts monster `i` back on its spot across the ballroom.
-    static void Send(BenchMonster& m, size_t i) {
-        m.Monster().agent->Warp(kBallroomMonster + glm::vec3(0.0f, 0.0f, 0.3f * static_cast<float>(i % 5) - 0.6f));
+    // Puts monster `i` back on its spot across the ballroom (or the level's own).
+    void Send(BenchMonster& m, size_t i) const {
+        m.Monster().agent->Warp(at.monster + glm::vec3(0.0f, 0.0f, 0.3f * static_cast<float>(i % 5) - 0.6f));
     }
 };
 
 // One sight ray across the ballroom to the player, and one that a wall stops.
 void BM_SightRay(benchmark::State& state) {
     Mansion m(1, state.range(0) ? kBallroomPlayer : kAtticCorner);
-    Mansion::Send(*m.monsters[0], 2);
+    m.Send(*m.monsters[0], 2);
     Physics::SyncTransforms();
     bool seen = false;
     EnemyParent& monster = m.monsters[0]->Monster();
@@ -171,8 +185,8 @@ void Chase(benchmark::State& state, Mansion& m) {
             ++samples;
             const bool on = r.Monster().CurrentState() == State::Chasing;
             chasing += on ? 1 : 0;
-            if (!on || glm::distance(r.Monster().transform().position(), kBallroomPlayer) < 5.0f) {
-                Mansion::Send(r, i);
+            if (!on || glm::distance(r.Monster().transform().position(), m.at.player) < 5.0f) {
+                m.Send(r, i);
                 r.Resume(State::Chasing);
             }
         }
@@ -186,6 +200,14 @@ void BM_MansionFrameChasing(benchmark::State& state) {
     Chase(state, m);
 }
 BENCHMARK(BM_MansionFrameChasing)->Arg(0)->Arg(1)->Arg(15)->ArgName("monsters")->Apply(Frames);
+
+// The same chase on open ground: the terrain's triangle collider, the trees' trunks in the
+// sight rays and a navigation mesh of a whole wood.
+void BM_ForestFrameChasing(benchmark::State& state) {
+    Mansion m(static_cast<int>(state.range(0)), kClearing.player, nullptr, Mode::STANDARD, kClearing);
+    Chase(state, m);
+}
+BENCHMARK(BM_ForestFrameChasing)->Arg(0)->Arg(1)->Arg(15)->ArgName("monsters")->Apply(Frames);
 
 // The frame with one kind of the roster chasing, by its place in the roster (0 Rizuzi,
 // 1 Charlie, 2 the Dog, 3 to 14 the others), woken as its selection wakes it.

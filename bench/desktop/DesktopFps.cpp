@@ -1,10 +1,10 @@
-// Frames a second of the desktop front end at 1280x720: the Mansion as a game starts it
-// (from the spawn, and from the view that costs the renderer most), the showcase hall, and
+// Frames a second of the desktop front end at 1280x720: the Mansion and the FOREST as a game
+// starts them (from the spawn, and from the view that costs the renderer most), the showcase hall, and
 // an empty window; with glmark2's effect2d measured in the same run when it is installed,
 // so a figure can be read against what the machine's GL does. Commands: bench/README.md.
 //
 //   bench_desktop_fps [benchmark flags]      the frame rates
-//   bench_desktop_fps --find-view            walks the Mansion and prints its slowest views
+//   bench_desktop_fps --find-view [FOREST]   walks the Mansion (or the FOREST) and prints its slowest views
 //   bench_desktop_fps --shots DIR            pictures from the spawn and other fixed spots
 #include "app/runner/GameBoot.h"
 #include "content/ShowcaseScene.h"
@@ -14,7 +14,10 @@
 #include "engine/desktop/DesktopApp.h"
 #include "engine/fpc/FirstPersonCamera.h"
 #include "engine/fpc/FirstPersonController.h"
+#include "engine/level/LevelScenes.h"
+#include "engine/level/LoadedLevel.h"
 #include "player/PlayerManager.h"
+#include "rules/EnumNames.h"
 #include "rules/GlobalState.h"
 #include "tests/support/TempDir.h"
 
@@ -124,14 +127,17 @@ struct MansionRun {
     Engine engine;
     std::unique_ptr<DesktopSession> session;
 
-    bool Open(float renderScale, Mode mode = Mode::STANDARD) {
+    bool Open(float renderScale, Mode mode = Mode::STANDARD, Level level = Level::Mansion) {
         Log::SetConsoleLevel(Log::Level::Error);
         boot = std::make_unique<GameBoot>(GameBoot::Options{data.path().string(), 1, false});
         GlobalState::enemy = Enemy::Sandbox;
-        GlobalState::level = Level::Mansion;
-        GlobalState::level2 = Level2::Mansion;
+        GlobalState::level = level;
+        GlobalState::level2 = static_cast<Level2>(level);
         GlobalState::mode = mode;
-        if (!engine.LoadSceneNow("Mansion")) return false;
+        // A level the program does not carry is read from its file here, as its bundle holds it.
+        const std::string name = ToString(level);
+        if (level != Level::Mansion) LevelScenes::RegisterFile(std::string(OCELS_SOURCE_DIR) + "/levels/" + name + ".level");
+        if (!engine.LoadSceneNow(name)) return false;
         session = std::make_unique<DesktopSession>(engine, WindowOptions(1280, 720, renderScale));
         if (!session->Open()) return false;
         // Past the level's opening notice and fade, every mesh and texture uploaded.
@@ -149,6 +155,8 @@ struct MansionRun {
 
 // The view of the Mansion that costs the renderer most, found by --find-view.
 const View kDensest{{1.0f, 0.0f, 13.0f}, 90.0f, 0.0f};
+// The FOREST's, found by --find-view FOREST: from the south woods up the path, pines all round.
+const View kForestDensest{{30.0f, 0.6f, 10.0f}, 0.0f, 0.0f};
 
 // The spots --shots takes pictures from (the spawn is the level's own).
 struct NamedView {
@@ -165,13 +173,14 @@ const NamedView kShots[] = {
     {"cellar", {{21.0f, -3.2f, 16.0f}, 0.0f, 0.0f}},
 };
 
-void Mansion(benchmark::State& state, const std::optional<View>& view, float renderScale, Mode mode) {
+void Mansion(benchmark::State& state, const std::optional<View>& view, float renderScale, Mode mode,
+             Level level = Level::Mansion) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs a display: run under xvfb-run");
         return;
     }
     MansionRun run;
-    if (!run.Open(renderScale, mode)) {
+    if (!run.Open(renderScale, mode, level)) {
         state.SkipWithError("no Mansion or no window");
         return;
     }
@@ -187,6 +196,11 @@ BENCHMARK(BM_MansionSpawn720p)->Unit(benchmark::kMillisecond)->UseRealTime()->Mi
 void BM_MansionDensest720p(benchmark::State& state) { Mansion(state, kDensest, 1.0f, Mode::STANDARD); }
 BENCHMARK(BM_MansionDensest720p)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 // The pixel mode: the 3D picture drawn small and shown on a quad.
+void BM_ForestSpawn720p(benchmark::State& state) { Mansion(state, std::nullopt, 1.0f, Mode::STANDARD, Level::FOREST); }
+BENCHMARK(BM_ForestSpawn720p)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+void BM_ForestDensest720p(benchmark::State& state) { Mansion(state, kForestDensest, 1.0f, Mode::STANDARD, Level::FOREST); }
+BENCHMARK(BM_ForestDensest720p)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+
 void BM_MansionDensestPixel720p(benchmark::State& state) { Mansion(state, kDensest, 1.0f, Mode::PIXEL); }
 BENCHMARK(BM_MansionDensestPixel720p)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 
@@ -201,10 +215,10 @@ BENCHMARK(BM_EmptyFrame720p)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 
 // Walks the three floors on a 2 m grid, eight ways at each spot, and prints the slowest
 // views (feet position, yaw, pitch, milliseconds a frame).
-int FindView() {
+int FindView(bool forest) {
     MansionRun run;
-    if (!run.Open(1.0f)) {
-        std::fprintf(stderr, "no Mansion or no window\n");
+    if (!run.Open(1.0f, Mode::STANDARD, forest ? Level::FOREST : Level::Mansion)) {
+        std::fprintf(stderr, "no level or no window\n");
         return 1;
     }
     struct Timed {
@@ -212,11 +226,20 @@ int FindView() {
         double ms;
     };
     std::vector<Timed> timed;
-    for (float base : {0.0f, 3.4f, 6.8f})
-        for (float x = 1.0f; x < 40.0f; x += 2.0f)
-            for (float z = 1.0f; z < 24.0f; z += 2.0f)
+    // The house's three floors on a 2 m grid, or the wood's open ground on a 4 m one.
+    std::vector<glm::vec3> spots;
+    if (forest) {
+        const LevelData& d = *LoadedLevel::Of(*run.engine.activeScene())->data;
+        for (float x = 6.0f; x < 65.0f; x += 4.0f)
+            for (float z = 6.0f; z < 65.0f; z += 4.0f) spots.push_back({x, d.terrain->HeightAt(x, z), z});
+    } else {
+        for (float base : {0.0f, 3.4f, 6.8f})
+            for (float x = 1.0f; x < 40.0f; x += 2.0f)
+                for (float z = 1.0f; z < 24.0f; z += 2.0f) spots.push_back({x, base, z});
+    }
+    for (const glm::vec3& at : spots)
                 for (float yaw = 0.0f; yaw < 360.0f; yaw += 45.0f) {
-                    View v{{x, base, z}, yaw, 0.0f};
+                    View v{at, yaw, 0.0f};
                     run.Place(v);
                     run.session->Frame();
                     auto t0 = std::chrono::steady_clock::now();
@@ -256,7 +279,8 @@ int Shots(const std::string& folder) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--find-view") return FindView();
+        if (std::string(argv[i]) == "--find-view")
+            return FindView(i + 1 < argc && std::string(argv[i + 1]) == "FOREST");
         if (std::string(argv[i]) == "--shots" && i + 1 < argc) return Shots(argv[i + 1]);
     }
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 #include "engine/level/LevelOutdoors.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/level/LevelGeometry.h"
 #include "engine/physics/MeshCollider.h"

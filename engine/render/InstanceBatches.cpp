@@ -1,5 +1,6 @@
 #include "engine/render/InstanceBatches.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"

@@ -92,7 +92,8 @@ TEST_P(SchoolGameTest, TheBotFinishesANormalGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelGameTest,
-                         ::testing::Values("School", "Schoolv2", "Factory", "garge", "MonsterCastle"),
+                         ::testing::Values("School", "Schoolv2", "Factory", "garge", "MonsterCastle", "FOREST",
+                                           "DesertedForest"),
                          [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(School, SchoolGameTest, ::testing::Values("School"),

@@ -1,4 +1,5 @@
 // Open ground: a terrain with a hill, water, a fence, a path, a boundary, trees and a sky.
+#include "engine/core/GameObject.h"
 #include "engine/level/LevelBuilder.h"
 #include "engine/level/LevelParser.h"
 #include "engine/nav/NavMesh.h"
