@@ -6,6 +6,9 @@
 #include "engine/bundle/ContentBundles.h"
 #include "engine/core/Engine.h"
 #include "engine/desktop/DesktopApp.h"
+#include "engine/platform/DisplayMode.h"
+#include "menus/PostGameAd.h"
+#include "app/icon/AppIcon.h"
 
 #include <ostream>
 
@@ -17,16 +20,21 @@ int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
     auto lock = LockDataFolder(o, err);
     if (!lock) return 3;
     GameBoot boot({o.dataDir, o.seed, false});
+    // A player at the window reads the objective before the level opens.
+    PostGameAd::objectiveSeconds = PostGameAd::kReadableSeconds;
     ContentBundles::SetAddress(o.contentUrl);
     std::optional<Scenario> scenario;
     if (!PrepareRun(engine, o, scenario, err)) return 2;
 
+    // The window the options ask for, unless this command line says otherwise.
+    const DisplayMode& wanted = DisplayMode::requested();
     DesktopOptions d;
-    d.width = o.width;
-    d.height = o.height;
-    d.fullscreen = o.fullscreen;
-    d.vsync = o.vsync;
-    d.frameCap = o.frameCap;
+    d.width = o.sizeGiven ? o.width : wanted.width;
+    d.height = o.sizeGiven ? o.height : wanted.height;
+    d.fullscreen = o.fullscreenGiven ? o.fullscreen : wanted.fullscreen;
+    d.vsync = o.vsyncGiven ? o.vsync : wanted.vsync;
+    d.frameCap = o.frameCapGiven ? o.frameCap : wanted.frameCap;
+    d.icon = MakeAppIcon(64);
     d.renderScale = o.renderScale;
     d.screenshotPath = o.screenshot;
     // A scripted or counted run is a reproducible one: fixed frame times, and focus changes
@@ -66,3 +74,7 @@ int RunWindowed(const RunOptions& o, std::ostream& out, std::ostream& err) {
 }
 
 }  // namespace ocels
+
+extern "C" int ocels_run_windowed(const ocels::RunOptions& o, std::ostream& out, std::ostream& err) {
+    return ocels::RunWindowed(o, out, err);
+}

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 

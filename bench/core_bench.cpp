@@ -2,6 +2,7 @@
 // BM_PlainLoopTenFunctions is what a post is held against: the same ten observers called
 // from a bare vector of std::function.
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Task.h"

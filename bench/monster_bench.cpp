@@ -7,6 +7,7 @@
 // counts can be taken as the difference of two runs under callgrind (say 1300 and 300
 // frames: the difference over 1000 is one frame).
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/fpc/FirstPersonController.h"
 #include "engine/level/LevelScenes.h"

@@ -2,6 +2,7 @@
 // through the hall's double door into the dining room (its trigger, the leaves' tweens, the
 // door's solid switching), with the level's props and without them. Also the load.
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/fpc/FirstPersonController.h"

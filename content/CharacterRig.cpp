@@ -72,237 +72,119 @@ V Hue(uint32_t h, float sat, float val) {
     return glm::mix(V(1.0f), c, sat) * val;
 }
 
-// The looks of the named figures; other monster kinds get a look drawn from their name.
+// The looks of the named figures, in Look's field order; what an entry leaves out is the
+// plain person's.
+const std::map<std::string, Look, std::less<>>& NamedLooks() {
+    static const std::map<std::string, Look, std::less<>> looks = [] {
+        const V rizuziSkin{0.80f, 0.78f, 0.76f}, rizuziRobe{0.72f, 0.70f, 0.66f};
+        const V witchRobe{0.08f, 0.06f, 0.1f}, bone{0.86f, 0.83f, 0.74f}, sorcererRobe{0.12f, 0.05f, 0.28f};
+        const V sheet{0.92f, 0.93f, 0.96f}, greySheet{0.7f, 0.72f, 0.76f}, demonSkin{0.55f, 0.08f, 0.05f};
+        const V ladyDress{0.55f, 0.57f, 0.62f}, suit{0.12f, 0.12f, 0.14f}, prisonOrange{0.9f, 0.45f, 0.1f};
+        const V armour{0.6f, 0.62f, 0.66f}, armourLegs{0.45f, 0.47f, 0.5f}, armourFeet{0.4f, 0.4f, 0.42f};
+        const V witchcraftRobe{0.18f, 0.08f, 0.25f}, santaRed{0.7f, 0.08f, 0.08f}, shadow{0.25f, 0.25f, 0.25f};
+        const V girlsTrousers{0.15f, 0.18f, 0.32f}, brownHair{0.25f, 0.12f, 0.06f};
+        const V whiteShirt{0.85f, 0.85f, 0.88f}, navy{0.1f, 0.1f, 0.15f}, black{0.05f, 0.05f, 0.05f};
+        return std::map<std::string, Look, std::less<>>{
+            {"rizuzi", {.skin = rizuziSkin, .shirt = rizuziRobe, .trousers = rizuziRobe, .shoes = rizuziSkin,
+                        .hair = {0.03f, 0.03f, 0.03f}, .eyes = {1.0f, 0.12f, 0.06f}, .eyeGlow = {0.9f, 0.08f, 0.04f},
+                        .mouth = {0.02f, 0.0f, 0.0f}, .hairKind = Hair::Long, .dress = true, .height = 2.05f,
+                        .thin = 0.8f, .arms = 1.25f}},
+            {"charlie", {.skin = {0.62f, 0.72f, 0.80f}, .shirt = {0.32f, 0.36f, 0.48f}, .trousers = {0.22f, 0.24f, 0.32f},
+                         .eyes = {0.02f, 0.02f, 0.03f}, .eyeGlow = {0.55f, 0.75f, 1.0f}, .hairKind = Hair::None,
+                         .height = 1.45f, .head = 1.4f, .opacity = 0.92f, .grin = true}},
+            {"witch", {.skin = {0.55f, 0.66f, 0.45f}, .shirt = witchRobe, .trousers = witchRobe,
+                       .hair = {0.55f, 0.55f, 0.52f}, .eyes = {0.9f, 0.8f, 0.1f}, .eyeGlow = {0.6f, 0.55f, 0.05f},
+                       .hairKind = Hair::Long, .hat = Hat::Pointed, .dress = true, .height = 1.75f, .thin = 0.8f,
+                       .arms = 1.2f, .grin = true, .hunch = true, .longNose = true, .tattered = true}},
+            {"sceleton", {.skin = bone, .shirt = bone, .trousers = bone, .shoes = bone, .eyes = {0.02f, 0.02f, 0.02f},
+                          .eyeGlow = {0.9f, 0.3f, 0.05f}, .mouth = {0.05f, 0.04f, 0.03f}, .hairKind = Hair::None,
+                          .height = 1.85f, .thin = 0.55f, .grin = true, .bones = true}},
+            {"sorcerer", {.skin = {0.62f, 0.56f, 0.5f}, .shirt = sorcererRobe, .trousers = sorcererRobe,
+                          .eyes = {0.3f, 0.6f, 1.0f}, .eyeGlow = {0.3f, 0.55f, 1.0f}, .hairKind = Hair::None,
+                          .hat = Hat::Hood, .dress = true, .beard = true, .height = 1.95f, .staff = true,
+                          .trim = {0.75f, 0.6f, 0.15f}}},
+            // A white sheet with holes for eyes; the floating girl is a smaller one in grey.
+            {"ghostw", {.skin = sheet, .shirt = sheet, .trousers = sheet, .eyes = {0.0f, 0.0f, 0.0f},
+                        .hairKind = Hair::None, .height = 2.1f, .opacity = 0.8f}},
+            {"meandergirl", {.skin = greySheet, .shirt = greySheet, .trousers = greySheet, .eyes = {0.0f, 0.0f, 0.0f},
+                             .hairKind = Hair::None, .height = 1.5f, .opacity = 0.8f}},
+            {"scarecrow", {.skin = {0.72f, 0.6f, 0.38f}, .shirt = {0.45f, 0.18f, 0.14f}, .trousers = {0.25f, 0.3f, 0.42f},
+                           .shoes = {0.2f, 0.14f, 0.08f}, .eyes = {1.0f, 0.5f, 0.05f}, .eyeGlow = {1.0f, 0.45f, 0.05f},
+                           .hairKind = Hair::None, .hat = Hat::Straw, .height = 1.95f, .thin = 0.7f, .arms = 1.3f,
+                           .stitches = true, .headTilt = 18.0f, .trim = {0.85f, 0.75f, 0.35f}}},
+            {"demon", {.skin = demonSkin, .shirt = demonSkin * 0.8f, .trousers = {0.1f, 0.05f, 0.04f},
+                       .shoes = {0.05f, 0.03f, 0.02f}, .eyes = {1.0f, 0.85f, 0.1f}, .eyeGlow = {1.0f, 0.7f, 0.05f},
+                       .hairKind = Hair::None, .hat = Hat::Horns, .height = 2.35f, .thin = 1.35f, .arms = 1.2f,
+                       .grin = true}},
+            {"freak", {.skin = {0.7f, 0.62f, 0.58f}, .shirt = {0.35f, 0.33f, 0.3f}, .trousers = {0.2f, 0.2f, 0.18f},
+                       .eyes = {0.85f, 0.9f, 0.2f}, .eyeGlow = {0.5f, 0.6f, 0.1f}, .hairKind = Hair::None,
+                       .height = 1.9f, .thin = 0.75f, .head = 1.45f, .arms = 1.45f, .grin = true, .hunch = true,
+                       .blood = true, .headTilt = -25.0f}},
+            // The banshee: a long grey dress that hides her feet, white hair to her waist.
+            {"lady", {.skin = {0.78f, 0.8f, 0.84f}, .shirt = ladyDress, .trousers = ladyDress, .shoes = ladyDress,
+                      .hair = {0.9f, 0.9f, 0.92f}, .eyes = {0.0f, 0.0f, 0.0f}, .eyeGlow = {0.4f, 0.7f, 0.9f},
+                      .mouth = {0.01f, 0.0f, 0.0f}, .hairKind = Hair::Long, .dress = true, .height = 1.85f,
+                      .thin = 0.8f, .arms = 1.25f, .opacity = 0.85f, .tattered = true}},
+            // The long coat is the dress.
+            {"doctor", {.skin = {0.8f, 0.72f, 0.66f}, .shirt = {0.9f, 0.9f, 0.88f}, .trousers = {0.25f, 0.3f, 0.32f},
+                        .hair = {0.2f, 0.2f, 0.2f}, .eyes = {0.6f, 0.1f, 0.1f}, .eyeGlow = {0.5f, 0.05f, 0.05f},
+                        .hairKind = Hair::Short, .dress = true, .height = 1.9f, .mask = true, .blood = true,
+                        .trim = {0.45f, 0.6f, 0.6f}}},
+            {"custom", {.skin = {0.70f, 0.60f, 0.55f}, .shirt = {0.12f, 0.12f, 0.12f}, .trousers = {0.08f, 0.08f, 0.08f},
+                        .hairKind = Hair::None, .faceTexture = true, .height = 1.95f, .arms = 1.15f}},
+            {"female", {.shirt = {0.55f, 0.12f, 0.16f}, .trousers = girlsTrousers, .hair = brownHair,
+                        .hairKind = Hair::Long, .height = 1.68f, .thin = 0.9f}},
+            {"girl2", {.shirt = {0.25f, 0.45f, 0.55f}, .trousers = girlsTrousers, .hair = {0.75f, 0.6f, 0.3f},
+                       .hairKind = Hair::Long, .height = 1.68f, .thin = 0.9f}},
+            {"newgirl", {.shirt = {0.6f, 0.5f, 0.2f}, .trousers = girlsTrousers, .hair = brownHair,
+                         .hairKind = Hair::Long, .height = 1.68f, .thin = 0.9f}},
+            {"male", {.shirt = {0.28f, 0.36f, 0.24f}}},
+            {"businessman", {.shirt = suit, .trousers = suit, .hair = {0.1f, 0.1f, 0.1f}}},
+            {"prisoner", {.shirt = prisonOrange, .trousers = prisonOrange, .hairKind = Hair::None}},
+            {"rebel", {.shirt = {0.2f, 0.2f, 0.2f}, .trousers = {0.25f, 0.3f, 0.45f}, .hat = Hat::Cap}},
+            {"soldier_gas", {.shirt = {0.28f, 0.32f, 0.2f}, .trousers = {0.26f, 0.3f, 0.18f}, .hat = Hat::GasMask}},
+            {"knight", {.shirt = armour, .trousers = armourLegs, .shoes = armourFeet, .hairKind = Hair::None,
+                        .hat = Hat::Helmet}},
+            {"warrior", {.shirt = armour, .trousers = armourLegs, .shoes = armourFeet, .hairKind = Hair::Long}},
+            {"catgirl", {.shirt = {0.9f, 0.6f, 0.7f}, .hair = {0.9f, 0.85f, 0.8f}, .hairKind = Hair::Long,
+                         .catEars = true, .height = 1.65f, .thin = 0.9f}},
+            {"witchcraft", {.shirt = witchcraftRobe, .trousers = witchcraftRobe, .hair = {0.6f, 0.2f, 0.1f},
+                            .hairKind = Hair::Long, .hat = Hat::Pointed, .dress = true}},
+            {"santa", {.shirt = santaRed, .trousers = santaRed, .hat = Hat::Santa, .beard = true, .thin = 1.2f}},
+            {"korean", {.shirt = whiteShirt, .trousers = navy, .hair = black, .hairKind = Hair::Short}},
+            {"kr", {.shirt = whiteShirt, .trousers = navy, .hair = black, .hairKind = Hair::Bun}},
+            {"ch", {.shirt = {0.7f, 0.1f, 0.1f}, .trousers = navy, .hair = black, .hairKind = Hair::Short}},
+            {"soon", {.skin = shadow, .shirt = shadow, .trousers = shadow, .shoes = shadow, .hairKind = Hair::None}},
+        };
+    }();
+    return looks;
+}
+
+// A monster of the roster without a look of its own: grey skin, rags in a colour of its
+// name, glowing eyes, long arms.
+Look RosterLook(const std::string& kind) {
+    uint32_t h = Hash(kind);
+    Look l;
+    l.skin = glm::mix(V(0.5f, 0.52f, 0.48f), Hue(h, 0.3f, 0.6f), 0.3f);
+    l.shirt = Hue(h >> 8, 0.5f, 0.3f);
+    l.trousers = l.shirt * 0.7f;
+    l.eyes = Hue(h >> 4, 0.9f, 1.0f);
+    l.eyeGlow = l.eyes * 0.8f;
+    l.hairKind = (h >> 12) % 2 ? Hair::Long : Hair::None;
+    l.hair = {0.05f, 0.05f, 0.05f};
+    l.height = 1.9f + float((h >> 16) % 30) / 100.0f;
+    l.arms = 1.2f;
+    l.thin = 0.85f;
+    l.grin = (h >> 20) % 2 == 1;
+    return l;
+}
+
+// The named figures' looks; other monster kinds get one drawn from their name.
 Look LookFor(const std::string& kind) {
     std::string k = Lower(kind);
-    Look l;
-    if (k == "rizuzi") {
-        l.skin = {0.80f, 0.78f, 0.76f};
-        l.shirt = {0.72f, 0.70f, 0.66f};
-        l.trousers = l.shirt;
-        l.hair = {0.03f, 0.03f, 0.03f};
-        l.hairKind = Hair::Long;
-        l.dress = true;
-        l.eyes = {1.0f, 0.12f, 0.06f};
-        l.eyeGlow = {0.9f, 0.08f, 0.04f};
-        l.mouth = {0.02f, 0.0f, 0.0f};
-        l.height = 2.05f;
-        l.thin = 0.8f;
-        l.arms = 1.25f;
-        l.shoes = l.skin;
-    } else if (k == "charlie") {
-        l.skin = {0.62f, 0.72f, 0.80f};
-        l.shirt = {0.32f, 0.36f, 0.48f};
-        l.trousers = {0.22f, 0.24f, 0.32f};
-        l.hairKind = Hair::None;
-        l.eyes = {0.02f, 0.02f, 0.03f};
-        l.eyeGlow = {0.55f, 0.75f, 1.0f};
-        l.height = 1.45f;
-        l.head = 1.4f;
-        l.opacity = 0.92f;
-        l.grin = true;
-    } else if (k == "witch") {
-        l.skin = {0.55f, 0.66f, 0.45f};
-        l.shirt = {0.08f, 0.06f, 0.1f};
-        l.trousers = l.shirt;
-        l.dress = l.tattered = true;
-        l.hat = Hat::Pointed;
-        l.hair = {0.55f, 0.55f, 0.52f};
-        l.hairKind = Hair::Long;
-        l.eyes = {0.9f, 0.8f, 0.1f};
-        l.eyeGlow = {0.6f, 0.55f, 0.05f};
-        l.longNose = l.hunch = true;
-        l.height = 1.75f;
-        l.thin = 0.8f;
-        l.arms = 1.2f;
-        l.grin = true;
-    } else if (k == "sceleton") {
-        l.skin = {0.86f, 0.83f, 0.74f};
-        l.shirt = l.trousers = l.shoes = l.skin;
-        l.hairKind = Hair::None;
-        l.bones = true;
-        l.eyes = {0.02f, 0.02f, 0.02f};
-        l.eyeGlow = {0.9f, 0.3f, 0.05f};
-        l.mouth = {0.05f, 0.04f, 0.03f};
-        l.grin = true;
-        l.height = 1.85f;
-        l.thin = 0.55f;
-    } else if (k == "sorcerer") {
-        l.skin = {0.62f, 0.56f, 0.5f};
-        l.shirt = {0.12f, 0.05f, 0.28f};
-        l.trousers = l.shirt;
-        l.dress = true;
-        l.hat = Hat::Hood;
-        l.trim = {0.75f, 0.6f, 0.15f};
-        l.hairKind = Hair::None;
-        l.beard = true;
-        l.staff = true;
-        l.eyes = {0.3f, 0.6f, 1.0f};
-        l.eyeGlow = {0.3f, 0.55f, 1.0f};
-        l.height = 1.95f;
-    } else if (k == "ghostw" || k == "meandergirl") {
-        // A white sheet with holes for eyes (the floating girl is a smaller one in grey).
-        l.skin = k == "ghostw" ? V(0.92f, 0.93f, 0.96f) : V(0.7f, 0.72f, 0.76f);
-        l.shirt = l.trousers = l.skin;
-        l.eyes = {0.0f, 0.0f, 0.0f};
-        l.hairKind = Hair::None;
-        l.height = k == "ghostw" ? 2.1f : 1.5f;
-        l.opacity = 0.8f;
-    } else if (k == "scarecrow") {
-        l.skin = {0.72f, 0.6f, 0.38f};
-        l.shirt = {0.45f, 0.18f, 0.14f};
-        l.trousers = {0.25f, 0.3f, 0.42f};
-        l.shoes = {0.2f, 0.14f, 0.08f};
-        l.trim = {0.85f, 0.75f, 0.35f};
-        l.hat = Hat::Straw;
-        l.hairKind = Hair::None;
-        l.stitches = true;
-        l.eyes = {1.0f, 0.5f, 0.05f};
-        l.eyeGlow = {1.0f, 0.45f, 0.05f};
-        l.thin = 0.7f;
-        l.arms = 1.3f;
-        l.headTilt = 18.0f;
-        l.height = 1.95f;
-    } else if (k == "demon") {
-        l.skin = {0.55f, 0.08f, 0.05f};
-        l.shirt = l.skin * 0.8f;
-        l.trousers = {0.1f, 0.05f, 0.04f};
-        l.shoes = {0.05f, 0.03f, 0.02f};
-        l.hat = Hat::Horns;
-        l.hairKind = Hair::None;
-        l.eyes = {1.0f, 0.85f, 0.1f};
-        l.eyeGlow = {1.0f, 0.7f, 0.05f};
-        l.grin = true;
-        l.height = 2.35f;
-        l.thin = 1.35f;
-        l.arms = 1.2f;
-    } else if (k == "freak") {
-        l.skin = {0.7f, 0.62f, 0.58f};
-        l.shirt = {0.35f, 0.33f, 0.3f};
-        l.trousers = {0.2f, 0.2f, 0.18f};
-        l.hairKind = Hair::None;
-        l.hunch = true;
-        l.head = 1.45f;
-        l.headTilt = -25.0f;
-        l.arms = 1.45f;
-        l.thin = 0.75f;
-        l.blood = true;
-        l.grin = true;
-        l.eyes = {0.85f, 0.9f, 0.2f};
-        l.eyeGlow = {0.5f, 0.6f, 0.1f};
-        l.height = 1.9f;
-    } else if (k == "lady") {
-        // The banshee: a long grey dress that hides her feet, white hair to her waist.
-        l.skin = {0.78f, 0.8f, 0.84f};
-        l.shirt = {0.55f, 0.57f, 0.62f};
-        l.trousers = l.shirt;
-        l.shoes = l.shirt;
-        l.dress = l.tattered = true;
-        l.hair = {0.9f, 0.9f, 0.92f};
-        l.hairKind = Hair::Long;
-        l.eyes = {0.0f, 0.0f, 0.0f};
-        l.eyeGlow = {0.4f, 0.7f, 0.9f};
-        l.mouth = {0.01f, 0.0f, 0.0f};
-        l.height = 1.85f;
-        l.thin = 0.8f;
-        l.arms = 1.25f;
-        l.opacity = 0.85f;
-    } else if (k == "doctor") {
-        l.skin = {0.8f, 0.72f, 0.66f};
-        l.shirt = {0.9f, 0.9f, 0.88f};
-        l.trousers = {0.25f, 0.3f, 0.32f};
-        l.trim = {0.45f, 0.6f, 0.6f};
-        l.dress = true;  // the long coat
-        l.mask = l.blood = true;
-        l.hair = {0.2f, 0.2f, 0.2f};
-        l.hairKind = Hair::Short;
-        l.eyes = {0.6f, 0.1f, 0.1f};
-        l.eyeGlow = {0.5f, 0.05f, 0.05f};
-        l.height = 1.9f;
-    } else if (k == "custom") {
-        l.skin = {0.70f, 0.60f, 0.55f};
-        l.shirt = {0.12f, 0.12f, 0.12f};
-        l.trousers = {0.08f, 0.08f, 0.08f};
-        l.faceTexture = true;
-        l.hairKind = Hair::None;
-        l.height = 1.95f;
-        l.arms = 1.15f;
-    } else if (k == "female" || k == "girl2" || k == "newgirl") {
-        l.shirt = k == "female" ? V(0.55f, 0.12f, 0.16f) : k == "girl2" ? V(0.25f, 0.45f, 0.55f) : V(0.6f, 0.5f, 0.2f);
-        l.trousers = {0.15f, 0.18f, 0.32f};
-        l.hair = k == "girl2" ? V(0.75f, 0.6f, 0.3f) : V(0.25f, 0.12f, 0.06f);
-        l.hairKind = Hair::Long;
-        l.height = 1.68f;
-        l.thin = 0.9f;
-    } else if (k == "male") {
-        l.shirt = {0.28f, 0.36f, 0.24f};
-    } else if (k == "businessman") {
-        l.shirt = {0.12f, 0.12f, 0.14f};
-        l.trousers = {0.12f, 0.12f, 0.14f};
-        l.hair = {0.1f, 0.1f, 0.1f};
-    } else if (k == "prisoner") {
-        l.shirt = {0.9f, 0.45f, 0.1f};
-        l.trousers = l.shirt;
-        l.hairKind = Hair::None;
-    } else if (k == "rebel") {
-        l.shirt = {0.2f, 0.2f, 0.2f};
-        l.trousers = {0.25f, 0.3f, 0.45f};
-        l.hat = Hat::Cap;
-    } else if (k == "soldier_gas") {
-        l.shirt = {0.28f, 0.32f, 0.2f};
-        l.trousers = {0.26f, 0.3f, 0.18f};
-        l.hat = Hat::GasMask;
-    } else if (k == "knight" || k == "warrior") {
-        l.shirt = {0.6f, 0.62f, 0.66f};
-        l.trousers = {0.45f, 0.47f, 0.5f};
-        l.shoes = {0.4f, 0.4f, 0.42f};
-        l.hat = k == "knight" ? Hat::Helmet : Hat::None;
-        l.hairKind = k == "knight" ? Hair::None : Hair::Long;
-    } else if (k == "catgirl") {
-        l.shirt = {0.9f, 0.6f, 0.7f};
-        l.hair = {0.9f, 0.85f, 0.8f};
-        l.hairKind = Hair::Long;
-        l.catEars = true;
-        l.height = 1.65f;
-        l.thin = 0.9f;
-    } else if (k == "witchcraft") {
-        l.shirt = {0.18f, 0.08f, 0.25f};
-        l.trousers = l.shirt;
-        l.dress = true;
-        l.hat = Hat::Pointed;
-        l.hairKind = Hair::Long;
-        l.hair = {0.6f, 0.2f, 0.1f};
-    } else if (k == "santa") {
-        l.shirt = {0.7f, 0.08f, 0.08f};
-        l.trousers = l.shirt;
-        l.hat = Hat::Santa;
-        l.beard = true;
-        l.thin = 1.2f;
-    } else if (k == "korean" || k == "kr" || k == "ch") {
-        l.shirt = k == "ch" ? V(0.7f, 0.1f, 0.1f) : V(0.85f, 0.85f, 0.88f);
-        l.trousers = {0.1f, 0.1f, 0.15f};
-        l.hair = {0.05f, 0.05f, 0.05f};
-        l.hairKind = k == "kr" ? Hair::Bun : Hair::Short;
-    } else if (k == "soon") {
-        l.skin = l.shirt = l.trousers = l.shoes = {0.25f, 0.25f, 0.25f};
-        l.hairKind = Hair::None;
-    } else {
-        // A monster of the roster without a look of its own: grey skin, rags in a colour
-        // of its name, glowing eyes, long arms.
-        uint32_t h = Hash(k);
-        l.skin = glm::mix(V(0.5f, 0.52f, 0.48f), Hue(h, 0.3f, 0.6f), 0.3f);
-        l.shirt = Hue(h >> 8, 0.5f, 0.3f);
-        l.trousers = l.shirt * 0.7f;
-        l.eyes = Hue(h >> 4, 0.9f, 1.0f);
-        l.eyeGlow = l.eyes * 0.8f;
-        l.hairKind = (h >> 12) % 2 ? Hair::Long : Hair::None;
-        l.hair = {0.05f, 0.05f, 0.05f};
-        l.height = 1.9f + float((h >> 16) % 30) / 100.0f;
-        l.arms = 1.2f;
-        l.thin = 0.85f;
-        l.grin = (h >> 20) % 2 == 1;
-    }
-    return l;
+    const auto& named = NamedLooks();
+    auto it = named.find(k);
+    return it != named.end() ? it->second : RosterLook(k);
 }
 
 void AddPart(CharacterRig& rig, Joint j, ModelKit& kit, V emission = V(0.0f), bool face = false) {

@@ -306,6 +306,13 @@ void Compose(Buffer& b, const std::string& n, float len) {
         b.Bell(0.07f, 2637.0f, 0.4f, 0.15f, true);
         return;
     }
+    if (Has(n, "liftbutton")) {
+        // The button's click, then the landing's two-note chime.
+        b.Noise(0.0f, 0.04f, 0.6f, 3000.0f, 2.0f, 0.001f, 0.01f);
+        b.Bell(0.08f, 1319.0f, 0.5f, 0.12f, true);
+        b.Bell(0.28f, 1047.0f, 0.4f, 0.12f, true);
+        return;
+    }
     if (Has(n, "paper")) {
         for (float at = 0.0f; at < len * 0.8f; at += r.Range(0.02f, 0.07f))
             b.Noise(at, 0.05f, r.Range(0.2f, 0.6f), r.Range(2500.0f, 6000.0f), 1.5f, 0.002f, 0.015f);

@@ -1,7 +1,6 @@
 #include "economy/MenuTotalCoinsLabel.h"
 
 #include "economy/CoinsManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "rules/Messages.h"
 
@@ -10,7 +9,7 @@
 namespace ocels {
 
 void MenuTotalCoinsLabel::Awake() {
-    if (!label) label = gameObject().GetComponent<Text>();
+    if (!label) label = GetComponent<Text>();
     Observe<int>(Messages::COINS, [this](int coins) { UpdateLabel(coins); });
 }
 

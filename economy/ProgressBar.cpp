@@ -1,5 +1,6 @@
 #include "economy/ProgressBar.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "rules/Utils.h"
 

@@ -1,14 +1,13 @@
 #include "economy/StoreButtonBuyWithCoins.h"
 
 #include "economy/CoinsManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "rules/Messages.h"
 
 namespace ocels {
 
 void StoreButtonBuyWithCoins::Awake() {
-    if (!button) button = gameObject().GetComponent<Button>();
+    if (!button) button = GetComponent<Button>();
     Observe<int>(Messages::COINS, [this](int coins) { UpdateButton(coins); });
 }
 

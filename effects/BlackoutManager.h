@@ -1,6 +1,10 @@
 #pragma once
 // Switches the whole level's lights on and off through every blackout handler in it.
-// The level starts lit.
+// The level starts lit. With the player's reduced-flicker option the lights never cut:
+// a switch only sets where the level's light level ("_LightLevel", which the renderer
+// multiplies the picture by) heads, down to a dim rather than dark, and the level moves
+// there by at most kMaxLightStep a frame, so blackouts, flickers and thunder become a
+// slow dimming.
 #include "rules/CustomSingleton.h"
 
 #include <vector>
@@ -20,11 +24,21 @@ public:
     // The last switch made (true before any).
     bool lightsOn() const { return lightsOn_; }
 
+    static constexpr float kMaxLightStep = 0.03f;  // light level change per frame at most
+    static constexpr float kSoftDark = 0.45f;      // the light level of a softened blackout
+    // The light level shown now (1 lit).
+    float lightLevel() const { return level_; }
+
 protected:
     void Start() override;
+    void Update() override;
 
 private:
+    void SwitchHandlers(bool on);
+
     bool lightsOn_ = true;
+    bool handlersOn_ = true;
+    float level_ = 1.0f;
 };
 
 }  // namespace ocels

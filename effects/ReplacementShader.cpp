@@ -1,6 +1,5 @@
 #include "effects/ReplacementShader.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 
@@ -14,7 +13,7 @@ void ReplacementShader::OnEnable() {
         Shader::SetGlobalFloat("_Bright", 0.0f);
     }
     if (replacementShader.empty()) return;
-    if (Camera* camera = gameObject().GetComponent<Camera>()) camera->SetReplacementShader(replacementShader, "RenderType");
+    if (Camera* camera = GetComponent<Camera>()) camera->SetReplacementShader(replacementShader, "RenderType");
 }
 
 }  // namespace ocels

@@ -1,5 +1,6 @@
 #include "effects/ScreenFader.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 

@@ -13,7 +13,7 @@ void EndlessModeBagsCounter::Start() {
         gameObject().SetActive(false);
         return;
     }
-    counterLabel = gameObject().GetComponent<Text>();
+    counterLabel = GetComponent<Text>();
     Observe(Messages::MONEY_BAG_FOUND, [this] { BagFound(); });
     UpdateCounterLabel();
 }

@@ -3,9 +3,12 @@
 #include "effects/PotionEffectButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "game/AdsInitializer.h"
+#include "game/Captions.h"
 #include "game/Countdown.h"
+#include "game/HideHudAtDeath.h"
 #include "game/HideWhenEnemyVision.h"
 #include "game/HideWhenGamePaused.h"
 #include "game/LevelHud.h"
@@ -21,6 +24,8 @@
 #include "game/ReviveManager.h"
 #include "game/SprintHud.h"
 #include "game/Vision.h"
+#include "menus/DesktopOptionsWindow.h"
+#include "props/CrosshairPrompt.h"
 #include "menus/ScreenBuilder.h"
 
 #include <memory>
@@ -146,6 +151,10 @@ void BuildPauseMenu(GameObject& root, PauseManager& pause) {
         .AddListener([&pause] { pause.Toggle(); });
     AddButton(menu, "QuitButton", {760, 630, 400, 110}, Localization::Get("Quit"))
         .AddListener([&pause] { pause.QuitToMenu(); });
+    // The desktop's options, changed in the middle of a game, apply to it at once.
+    Image& options = B::AddImage(menu, "PauseOptions", {360, 90, 1200, 900}, {0, 0, 0, 0});
+    options.raycastTarget = false;
+    DesktopOptionsWindow::Build(options.gameObject(), menu, {560, 790, 800, 100});
     pause.pauseMenu = &menu;
 }
 
@@ -209,6 +218,12 @@ void FlowHud::Build(GameObject& root) {
     pauseButton.gameObject().AddComponent<HideWhenEnemyVision>();
 
     BuildPotionIndicator(*hud);
+    // Over the HUD, under the pause menu and the windows.
+    Captions::AddTo(B::AddCanvas(scene, "CaptionsCanvas", 12));
+    CrosshairPrompt::AddTo(*hud);
+    HideHudAtDeath& hide = root.AddComponent<HideHudAtDeath>();
+    for (GameObject* c : {hud, scene.Find("CaptionsCanvas"), scene.Find("MapButtonCanvas")})
+        if (Canvas* canvas = c ? c->GetComponent<Canvas>() : nullptr) hide.canvases.push_back(canvas);
 
     BuildPauseMenu(root, pause);
     BuildReviveWindows(root, revive, ads);

@@ -2,6 +2,7 @@
 
 #include "economy/AdsManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"

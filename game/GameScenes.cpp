@@ -2,6 +2,7 @@
 
 #include "economy/ProgressBar.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
@@ -80,7 +81,7 @@ void GameScenes::BuildWin(Scene& scene) {
 
     Text& details = B::AddText(root, "Details", {760, 580, 700, 240}, 36, {}, TextAlign::Left);
     details.gameObject().AddComponent<ScoreDetails>().tex =
-        &B::AddText(root, "LevelName", {960, 580, 500, 48}, 36, {}, TextAlign::Left);
+        &B::AddText(root, "LevelName", {905, 580, 555, 48}, 36, {}, TextAlign::Left);
 
     // The coins earned, counted up from 0.
     B::AddText(root, "CoinsCaption", {1480, 580, 320, 48}, 34, term("Coins"));

@@ -2,6 +2,7 @@
 
 #include "effects/ScreenFader.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/PlayerManager.h"
 #include "rules/GlobalState.h"

@@ -8,7 +8,7 @@
 namespace ocels {
 
 void HideWhenEnemyVision::Awake() {
-    button = gameObject().GetComponent<Button>();
+    button = GetComponent<Button>();
     if (!button) Log::Error("HideWhenEnemyVision on '" + gameObject().name + "' needs a button on its object");
     Observe<bool>(Messages::GHOST_VISION, [this](bool on) { SetShown(!on); });
 }

@@ -11,7 +11,7 @@ void HideWhenGamePaused::Awake() { SetUpAsPauseHidden(); }
 void HideWhenGamePaused::SetUpAsPauseHidden() {
     Observe<bool>(Messages::PAUSE, [this](bool paused) { Hide(paused); });
     Observe<bool>(Messages::GHOST_VISION, [this](bool on) { Hide(on); });
-    button = gameObject().GetComponent<Button>();
+    button = GetComponent<Button>();
 }
 
 void HideWhenGamePaused::Hide(bool isPaused) {

@@ -1,13 +1,12 @@
 #include "game/InGameObjectives.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "rules/Messages.h"
 
 namespace ocels {
 
 void InGameObjectives::Awake() {
-    label = gameObject().GetComponent<Text>();
+    label = GetComponent<Text>();
     Observe<std::string>(Messages::OBJECTIVE, [this](const std::string& text) { UpdateLabel(text); });
     // Empty until the bag manager posts the first line at its start.
     if (label) label->text.clear();

@@ -13,7 +13,7 @@ void JournalButton::Awake() {
         return;
     }
     // Hidden by its look, not by its object: the object keeps running the wait.
-    for (Widget* w : gameObject().GetComponents<Widget>()) w->SetEnabled(false);
+    for (Widget* w : GetComponents<Widget>()) w->SetEnabled(false);
     for (Transform* child : gameObject().transform.children()) child->gameObject().SetActive(false);
     StartCoroutine(WaitForFirstEntry());
 }
@@ -22,7 +22,7 @@ Task JournalButton::WaitForFirstEntry() {
     co_await Wait(kWaitBeforeWatching);
     Observe<std::string>(Messages::JOURNAL_ENTRY_UNLOCKED, [this](const std::string&) {
         StopObserving();
-        for (Widget* w : gameObject().GetComponents<Widget>()) w->SetEnabled(true);
+        for (Widget* w : GetComponents<Widget>()) w->SetEnabled(true);
         for (Transform* child : gameObject().transform.children()) child->gameObject().SetActive(true);
         SetUpAsPauseHidden();
     });

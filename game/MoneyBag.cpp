@@ -17,7 +17,7 @@ void MoneyBag::Start() {
     const bool halloween = GlobalState::mode == Mode::HALLOWEEN;
     if (meshRenderer) meshRenderer->SetEnabled(!halloween);
     if (treats) treats->SetActive(halloween);
-    if (!halloween) bagCollider = gameObject().GetComponent<Collider>();
+    if (!halloween) bagCollider = GetComponent<Collider>();
 }
 
 void MoneyBag::Clicked() {

@@ -1,6 +1,7 @@
 #include "game/MoneyBagsManager.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

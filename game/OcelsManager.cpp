@@ -1,6 +1,7 @@
 #include "game/OcelsManager.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Widgets.h"

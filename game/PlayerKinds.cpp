@@ -2,6 +2,7 @@
 
 #include "content/FirstPersonRig.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CharacterModel.h"

@@ -1,6 +1,7 @@
 #include "game/ReviveManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/platform/NetworkService.h"

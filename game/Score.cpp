@@ -3,7 +3,6 @@
 #include "economy/CoinRewards.h"
 #include "economy/ProgressBar.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/PlayerPrefs.h"

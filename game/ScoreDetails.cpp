@@ -1,10 +1,10 @@
 #include "game/ScoreDetails.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"
 #include "rules/GlobalState.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ocels {
@@ -55,8 +55,18 @@ std::optional<std::string_view> ScoreDetails::DisplayName(Level2 level) {
 }
 
 void ScoreDetails::Start() {
-    label = gameObject().GetComponent<Text>();
-    if (label) label->text = Summary();
+    label = GetComponent<Text>();
+    if (!label) return;
+    label->text = Summary();
+    // The summary starts at the top of its box (a text is centred in its box), and the
+    // level's name sits on its first line, after "Location:".
+    const float line = label->fontSize * 1.1f;
+    const auto lines = static_cast<float>(std::count(label->text.begin(), label->text.end(), '\n') + 1);
+    label->rect.height = line * lines;
+    if (tex) {
+        tex->rect.y = label->rect.y + (line - tex->rect.height) * 0.5f;
+        tex->fontSize = label->fontSize;
+    }
 }
 
 void ScoreDetails::Update() {

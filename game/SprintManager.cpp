@@ -1,5 +1,6 @@
 #include "game/SprintManager.h"
 
+#include "engine/core/GameObject.h"
 #include "game/PauseManager.h"
 #include "player/PlayerManager.h"
 #include "rules/Messages.h"

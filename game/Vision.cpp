@@ -1,5 +1,6 @@
 #include "game/Vision.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/render/Camera.h"
 #include "game/OcelsManager.h"

@@ -1,13 +1,12 @@
 #include "menus/ApplicationVersioon.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/platform/Application.h"
 
 namespace ocels {
 
 void ApplicationVersioon::OnEnable() {
-    if (!label) label = gameObject().GetComponent<Text>();
+    if (!label) label = GetComponent<Text>();
     if (label) label->text = std::string(Application::version());
 }
 

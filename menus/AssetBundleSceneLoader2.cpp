@@ -2,8 +2,10 @@
 
 #include "engine/bundle/ContentBundles.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Widgets.h"
 #include "engine/level/LevelScenes.h"
 #include "menus/LoadingScreens.h"
@@ -85,6 +87,9 @@ Task AssetBundleSceneLoader2::Download() {
         SetShown(errorPanel, true);
         co_return;
     }
+    // The transit screen's objective stays up long enough to be read.
+    if (PostGameAd::objectiveSeconds > 0.0f)
+        co_await WaitUntil([] { return Time::timeSinceLevelLoad() >= PostGameAd::objectiveSeconds; });
     Engine::Current().LoadScene(ToString(level));
 }
 

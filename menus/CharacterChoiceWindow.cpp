@@ -2,6 +2,7 @@
 
 #include "economy/StoreManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"

@@ -2,7 +2,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "menus/Chat.h"
 #include "menus/ScreenBuilder.h"

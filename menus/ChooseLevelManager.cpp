@@ -2,6 +2,7 @@
 
 #include "economy/OwnedItems.h"
 #include "economy/StoreManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Widgets.h"
 #include "menus/Chat.h"

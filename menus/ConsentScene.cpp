@@ -1,6 +1,7 @@
 #include "menus/ConsentScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "menus/GDPRConsent.h"

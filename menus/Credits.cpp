@@ -1,6 +1,5 @@
 #include "menus/Credits.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"
 
@@ -20,7 +19,7 @@ constexpr const char* kCredits =
 std::string Credits::FullText() { return Localization::Get("GameTitle") + kCredits; }
 
 void Credits::OnEnable() {
-    if (!label) label = gameObject().GetComponent<Text>();
+    if (!label) label = GetComponent<Text>();
     if (label) label->text = FullText();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "menus/CustomRizuziWindow.h"
 
 #include "engine/core/Localization.h"

@@ -3,7 +3,6 @@
 #include "economy/AdsManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PermissionService.h"

@@ -1,6 +1,5 @@
 #include "menus/JournalEntryGUI.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "menus/JournalData.h"
 #include "menus/ScreenBuilder.h"

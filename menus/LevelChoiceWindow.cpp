@@ -1,6 +1,7 @@
 #include "menus/LevelChoiceWindow.h"
 
 #include "economy/StoreManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "menus/ChooseLevelManager.h"
 #include "menus/LevelScrollInit.h"

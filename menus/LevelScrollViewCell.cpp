@@ -1,6 +1,5 @@
 #include "menus/LevelScrollViewCell.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"
 #include "menus/ChooseLevelManager.h"

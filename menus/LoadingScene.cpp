@@ -1,6 +1,5 @@
 #include "menus/LoadingScene.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"
 #include "menus/LoadProgress.h"

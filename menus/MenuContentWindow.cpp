@@ -3,8 +3,10 @@
 #include "economy/RewardedAdsManager.h"
 #include "economy/StoreManager.h"
 #include "economy/StreakManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "menus/CustomRizuzi.h"
+#include "menus/KeyRebindRow.h"
 #include "menus/ScreenBuilder.h"
 #include "rules/GlobalState.h"
 #include "services/CustomEvents.h"
@@ -22,7 +24,7 @@ void MenuContentWindow::OnEnable() {
 }
 
 void MenuContentWindow::Update() {
-    if (!Input::GetKeyDown(kBackKey)) return;
+    if (!Input::GetKeyDown(kBackKey) || KeyRebindRow::Busy()) return;
     if (isWindowOpen) CloseAllWindows();
     else ShowQuitConfirmation();
 }

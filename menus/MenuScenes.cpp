@@ -7,6 +7,7 @@
 #include "economy/MenuTotalCoinsLabel.h"
 #include "economy/ProgressBar.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Scene.h"
 #include "menus/CharacterChoiceWindow.h"

@@ -15,6 +15,7 @@
 #include "menus/CloudSaveWindow.h"
 #include "menus/ConsentScene.h"
 #include "menus/Credits.h"
+#include "menus/DesktopOptionsWindow.h"
 #include "menus/GDPRConsent.h"
 #include "menus/MenuContentWindow.h"
 #include "menus/OptionsMusic.h"
@@ -24,6 +25,7 @@
 #include "menus/WhatsNewLog.h"
 #include "player/OptionsDynamicJoystick.h"
 #include "player/OptionsSensitivity.h"
+#include "rules/DesktopSettings.h"
 #include "rules/GlobalState.h"
 #include "services/ConnectivityMonitor.h"
 #include "services/GDPRUrls.h"
@@ -171,8 +173,11 @@ GameObject& MenuWindows::BuildOptions(GameObject& window) {
 
     CloudSaveWindow::BuildOptions(window, 540);
 
-    // Room for the desktop's options (view, controls): a row of their own, empty here.
+    // The desktop's options (view, sound, window, controls): a row of openers here; their
+    // panels come last (see Build), over everything else of the window.
     B::AddChild(window, kDesktopOptions);
+    // The game's own sliders are in the options file too: it follows their changes.
+    for (Slider* s : {&music, &sound, &look, &bright}) s->onValueChanged.push_back([](float) { DesktopSettings::Refresh(); });
     return window;
 }
 
@@ -199,6 +204,8 @@ MenuContentWindow& MenuWindows::Build(Scene& scene, GameObject& menuRoot, StoreM
         {"SocialButton", "Social", &MenuContentWindow::ShowSocial},
         {"WhatsNewButton", "WhatsNew", &MenuContentWindow::ShowWhatsNew},
         {"PrivacyButton", "PrivacyPolicy", &MenuContentWindow::ShowPrivacyPolicy},
+        // A desktop program says how to leave it, as Escape does.
+        {kQuitButton, "Quit", &MenuContentWindow::ShowQuitConfirmation},
     };
     float y = 320;
     for (const auto& o : openers) {
@@ -235,6 +242,8 @@ MenuContentWindow& MenuWindows::Build(Scene& scene, GameObject& menuRoot, StoreM
         content.ShowPrivacyPolicy();
     });
     CloseButton(options, "OptionsCloseButton", {780, 780, 260, 90}, content);
+    if (Transform* row = options.transform.Find(kDesktopOptions))
+        DesktopOptionsWindow::Build(options, row->gameObject(), {60, 540, 1080, 80});
     content.options = &options;
 
     content.coins = &CoinsWindow(canvas, content);

@@ -21,6 +21,7 @@ public:
     static constexpr const char* kQuitYes = "QuitYesButton";
     // An empty row of the options window that the desktop's own options fill.
     static constexpr const char* kDesktopOptions = "DesktopOptions";
+    static constexpr const char* kQuitButton = "MenuQuitButton";
 
     // `menuRoot` is the menu's main canvas (the buttons go there); the windows get a canvas
     // of their own drawn over it.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Widgets.h"
 #include "menus/LoadProgress.h"
 #include "menus/ScreenBuilder.h"
@@ -210,12 +211,25 @@ void PostGameAd::BackToMenu() {
 }
 
 Task PostGameAd::MainLoading() {
+    const float shownAt = Time::time();
     if (ChooseRoad()) {
         async_ = Engine::Current().LoadSceneAsync(sceneToLoad);
         // A load that could never finish would leave the player on this screen for good.
         if (!async_) ShowNoScene(sceneToLoad);
+        // On the way into a level the objective stays up long enough to be read, however
+        // quickly the level loads (a desktop loads one in a fraction of a second).
+        if (async_ && objectiveSeconds > 0.0f && GlobalState::level != Level::Prison && Engine::HasScene(sceneToLoad) &&
+            sceneToLoad != "Win" && sceneToLoad != "Over" && sceneToLoad != "MenuLoader") {
+            async_->allowSceneActivation = false;
+            StartCoroutine(ReleaseAfter(async_, shownAt + objectiveSeconds));
+        }
     }
     co_await LoadProgress::Follow(async_, lastProgress, image, pleaseWait, &label);
+}
+
+Task PostGameAd::ReleaseAfter(std::shared_ptr<AsyncOperation> load, float at) {
+    co_await WaitUntil([at] { return Time::time() >= at; });
+    load->allowSceneActivation = true;
 }
 
 Task PostGameAd::StagedBar() {

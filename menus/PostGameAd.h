@@ -91,6 +91,12 @@ public:
     // The objective line for `d`: "Find 20 bags to win" on Normal.
     static std::string Objective(Difficulty d);
 
+    // The objective stays up at least this long on the way into a level: a player at a
+    // window must be able to read it (the desktop front end sets it; scripted and headless
+    // runs go straight on).
+    static constexpr float kReadableSeconds = 2.5f;
+    static inline float objectiveSeconds = 0.0f;
+
 protected:
     void Awake() override;
     void Update() override;
@@ -106,6 +112,7 @@ private:
     void ShowBackgrounds();
     void ShowNoScene(const std::string& scene);
     Task MainLoading();
+    Task ReleaseAfter(std::shared_ptr<AsyncOperation> load, float at);
     Task StagedBar();
 
     std::shared_ptr<AsyncOperation> async_;

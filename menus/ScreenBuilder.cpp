@@ -81,4 +81,8 @@ Carousel& ScreenBuilder::AddCarousel(GameObject& parent, std::string name, Rect 
     return c;
 }
 
+void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
 }  // namespace ocels

@@ -2,7 +2,7 @@
 // Small builders for the widget trees of the screens made in code (loading screens,
 // menu, game over). Rectangles are in units of the 1920x1080 reference screen, relative
 // to the parent's rectangle.
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Widgets.h"
 
 #include <string>
@@ -33,8 +33,6 @@ public:
 };
 
 // Shows or hides an object that may be absent.
-inline void SetShown(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+void SetShown(GameObject* object, bool shown);
 
 }  // namespace ocels

@@ -1,6 +1,7 @@
 #include "menus/StoreWindow.h"
 
 #include "economy/RewardSeams.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "economy/CoinsManager.h"
 #include "economy/Store.h"

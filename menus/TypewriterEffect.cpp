@@ -1,6 +1,5 @@
 #include "menus/TypewriterEffect.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"
@@ -20,7 +19,7 @@ size_t NextCharacter(const std::string& s, size_t i) {
 void TypewriterEffect::OnEnable() {
     if (started_) return;
     started_ = true;
-    if (!text) text = gameObject().GetComponent<Text>();
+    if (!text) text = GetComponent<Text>();
     if (!text) return;
     fullText = text->text;
     text->text.clear();

@@ -1,6 +1,5 @@
 #include "menus/WhatsNewLog.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"
 
@@ -18,7 +17,7 @@ std::string WhatsNewLog::FullText() {
 }
 
 void WhatsNewLog::OnEnable() {
-    if (!label) label = gameObject().GetComponent<Text>();
+    if (!label) label = GetComponent<Text>();
     if (label) label->text = FullText();
 }
 

@@ -1,5 +1,6 @@
 #include "monsters/Blink.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"

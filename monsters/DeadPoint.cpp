@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "monsters/DeadPoint.h"
 
 namespace ocels {

@@ -1,5 +1,6 @@
 #include "monsters/FloorManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/level/LoadedLevel.h"
 #include "monsters/MonsterMath.h"

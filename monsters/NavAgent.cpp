@@ -13,7 +13,7 @@ void NavAgent::OnEnable() {
 }
 
 bool NavAgent::TakeAgent() {
-    agent_ = gameObject().GetComponent<NavMeshAgent>();
+    agent_ = GetComponent<NavMeshAgent>();
     if (!agent_) return false;
     reachedDistance_ = agent_->stoppingDistance + 0.1f;
     if (_nodes.empty()) _nodes = scene().FindGameObjectsWithTag("node");
@@ -75,7 +75,7 @@ Task NavAgent::PatrolTask() {
 }
 
 void Patrol::OnEnable() {
-    if (auto* nav = gameObject().GetComponent<NavAgent>()) nav->Patrol();
+    if (auto* nav = GetComponent<NavAgent>()) nav->Patrol();
 }
 
 }  // namespace ocels

@@ -19,7 +19,7 @@ void PlayRandomSound::playesound() {
 Task PlayRandomSound::Footsteps() {
     co_await Wait(1.0f);
     if (!bn) co_return;
-    if (auto* steps = gameObject().GetComponent<FootstepEffects>()) steps->SetEnabled(true);
+    if (auto* steps = GetComponent<FootstepEffects>()) steps->SetEnabled(true);
 }
 
 Task PlayRandomSound::Emit() {

@@ -1,6 +1,5 @@
 #include "monsters/PreventFromStopMoving.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Cloth.h"
@@ -8,7 +7,7 @@
 namespace ocels {
 
 void PreventFromStopMoving::OnEnable() {
-    cloth_ = gameObject().GetComponent<Cloth>();
+    cloth_ = GetComponent<Cloth>();
     counter_ = Random::Range(0.0f, 3.0f);
 }
 

@@ -28,10 +28,10 @@ void RunningPumpkinFSM::OnEnable() {
         gameObject().SetActive(false);
         return;
     }
-    if (!animator) animator = gameObject().GetComponent<Animator>();
-    if (!agent) agent = gameObject().GetComponent<NavMeshAgent>();
+    if (!animator) animator = GetComponent<Animator>();
+    if (!agent) agent = GetComponent<NavMeshAgent>();
     nodes = scene().FindGameObjectsWithTag("node");
-    pickUpCollider = gameObject().GetComponent<Collider>();
+    pickUpCollider = GetComponent<Collider>();
     if (pickUpCollider) pickUpCollider->SetEnabled(false);
     if (GameObject* heart = PlayerManager::Instance().Heart()) playerHeart = &heart->transform;
     Activate();

@@ -1,6 +1,5 @@
 #include "player/HandleDynamicJoystickOptionChange.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/TouchControls.h"
 #include "rules/GlobalState.h"
@@ -9,7 +8,7 @@
 namespace ocels {
 
 void HandleDynamicJoystickOptionChange::Awake() {
-    if (!touchRegion) touchRegion = gameObject().GetComponent<TouchRegion>();
+    if (!touchRegion) touchRegion = GetComponent<TouchRegion>();
     Observe(Messages::DYNAMIC_JOYSTICK_OPTION_CHANGED, [this] { Apply(); });
 }
 

@@ -1,6 +1,5 @@
 #include "player/ResetJoystickPosition.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/TouchControls.h"
 #include "rules/GlobalState.h"
@@ -11,7 +10,7 @@ namespace ocels {
 void ResetJoystickPosition::Awake() {
     Observe(Messages::DYNAMIC_JOYSTICK_OPTION_CHANGED, [this] {
         if (GlobalState::DynamicJoystickEnabled()) return;
-        if (auto* stick = gameObject().GetComponent<TouchJoystick>()) {
+        if (auto* stick = GetComponent<TouchJoystick>()) {
             stick->rect.x = startPosition.x;
             stick->rect.y = startPosition.y;
         }
@@ -19,7 +18,7 @@ void ResetJoystickPosition::Awake() {
 }
 
 void ResetJoystickPosition::Start() {
-    if (auto* stick = gameObject().GetComponent<TouchJoystick>()) startPosition = {stick->rect.x, stick->rect.y};
+    if (auto* stick = GetComponent<TouchJoystick>()) startPosition = {stick->rect.x, stick->rect.y};
 }
 
 }  // namespace ocels

@@ -1,12 +1,11 @@
 #include "player/SprintAnimatorHandler.h"
 
-#include "engine/core/GameObject.h"
 #include "rules/Messages.h"
 
 namespace ocels {
 
 void SprintAnimatorHandler::Awake() {
-    if (!animator.get()) animator = gameObject().GetComponent<Animator>();
+    if (!animator.get()) animator = GetComponent<Animator>();
     Observe(Messages::SPRINT_EFFECT, [this] { Highlight(); });
     // The potion posts the form with a value; its sprint starting is worth the highlight too.
     Observe<bool>(Messages::SPRINT_EFFECT, [this](bool start) {

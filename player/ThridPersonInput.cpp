@@ -25,7 +25,7 @@ void ThridPersonInput::Start() {
         for (Camera* c : rig->gameObject().GetComponentsInChildren<Camera>())
             if (c != orbitCamera) c->SetEnabled(false);
     if (orbitCamera) orbitCamera->gameObject().SetActive(true);
-    animator_ = gameObject().GetComponent<Animator>();
+    animator_ = GetComponent<Animator>();
     if (Transform* rig = transform().parent()) eyes_ = rig->gameObject().GetComponentInChildren<FirstPersonCamera>(true);
 }
 

@@ -9,13 +9,13 @@
 namespace ocels {
 
 void BasementKey::Start() {
-    if (auto* box = gameObject().GetComponent<BoxCollider>()) box->SetEnabled(false);
+    if (auto* box = GetComponent<BoxCollider>()) box->SetEnabled(false);
     StartCoroutine(EnableLater());
 }
 
 Task BasementKey::EnableLater() {
     co_await Wait(kReadyAfter);
-    if (auto* box = gameObject().GetComponent<BoxCollider>()) box->SetEnabled(true);
+    if (auto* box = GetComponent<BoxCollider>()) box->SetEnabled(true);
 }
 
 void BasementKey::Clicked() {

@@ -1,10 +1,8 @@
 #include "props/Cupboard.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "props/PropContents.h"
-
 
 namespace ocels {
 

@@ -14,7 +14,7 @@ void Door::Start() {
     if (doorMesh) yaw_ = baseRotation = Hinge::LocalYaw(*doorMesh);
     Observe(Messages::LESSON_STARTED, [this] { Lesson(); });
     Observe(Messages::BREAK_STARTED, [this] { Break(); });
-    colliders = gameObject().GetComponentsInChildren<BoxCollider>(true);
+    colliders = GetComponentsInChildren<BoxCollider>(true);
 }
 
 void Door::OnTriggerEnter(Collider& other) {
@@ -28,7 +28,7 @@ void Door::OnTriggerExit(Collider& other) {
 }
 
 bool Door::TriggerOn() const {
-    for (auto* c : gameObject().GetComponents<Collider>())
+    for (auto* c : GetComponents<Collider>())
         if (c->isTrigger()) return c->enabled();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "props/FullscreenStoryObject.h"
 
+#include "content/StoryPictures.h"
 #include "engine/core/GameObject.h"
 #include "props/LevelPause.h"
 #include "rules/Messages.h"
@@ -19,6 +20,8 @@ void FullscreenStoryObject::Start() {
 }
 
 void FullscreenStoryObject::Show(GameObject* picture) {
+    // Drawn when first wanted: the two pictures are 2.6 MB of pixels most games never show.
+    StoryPictures::Register();
     LevelPause::On();
     shown_ = true;
     if (picture) picture->SetActive(true);

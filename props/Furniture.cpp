@@ -18,7 +18,7 @@ void Furniture::Awake() {
 }
 
 void Furniture::Start() {
-    furnitureRenderer = gameObject().GetComponent<MeshRenderer>();
+    furnitureRenderer = GetComponent<MeshRenderer>();
     if (auto* c = contentCollider.get()) c->SetEnabled(false);
 }
 

@@ -1,7 +1,6 @@
 #include "props/Globe.h"
 
 #include "engine/anim/LegacyAnimation.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "props/JournalUnlock.h"
 
@@ -10,7 +9,7 @@ namespace ocels {
 void Globe::Clicked() {
     if (anim) anim->Play();
     if (JournalUnlock::IfLocked(journalEntry, &transform()) && materialAfterInteraction)
-        if (auto* r = gameObject().GetComponent<MeshRenderer>()) r->SetSharedMaterial(materialAfterInteraction);
+        if (auto* r = GetComponent<MeshRenderer>()) r->SetSharedMaterial(materialAfterInteraction);
     InteractionEnd();
 }
 

@@ -1,7 +1,6 @@
 #include "props/Gramofon.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/GameObject.h"
 #include "props/JournalUnlock.h"
 #include "props/RecordPlayer.h"
 #include "rules/GlobalState.h"
@@ -9,7 +8,7 @@
 
 namespace ocels {
 
-void Gramofon::Start() { gramofon = gameObject().GetComponentInChildren<RecordPlayer>(true); }
+void Gramofon::Start() { gramofon = GetComponentInChildren<RecordPlayer>(true); }
 
 void Gramofon::Clicked() {
     if (GlobalState::level == Level::Hospital) JournalUnlock::IfLocked(journalEntryGramofon, &transform());

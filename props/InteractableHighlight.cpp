@@ -19,7 +19,7 @@ Material* InteractableHighlight::material() {
 void InteractableHighlight::Start() {
     highlightEnabled = GlobalState::difficulty == Difficulty::Casual || GlobalState::difficulty == Difficulty::Easy;
     if (!highlightEnabled) return;
-    renderer_ = gameObject().GetComponent<MeshRenderer>();
+    renderer_ = GetComponent<MeshRenderer>();
     if (Material* m = material()) originalShader = m->shader;
     playerHeart = PlayerManager::Instance().Heart();
 }

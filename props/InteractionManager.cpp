@@ -1,5 +1,6 @@
 #include "props/InteractionManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/fpc/MouseDownDispatcher.h"
@@ -78,19 +79,30 @@ void InteractionManager::Update() {
     HandleTouches({TouchPoint{Input::TapPoint(), true}});
 }
 
-void InteractionManager::HandleTouches(const std::vector<TouchPoint>& touches) {
-    if (!isInputOn) return;
+GameObject* InteractionManager::TargetAt(glm::vec2 point) {
     Camera* camera = TapCamera();
     auto* world = scene().FindSystem<PhysicsWorld>();
-    if (!camera || !world) return;
+    if (!camera || !world) return nullptr;
+    Ray ray = camera->ViewportPointToRay(camera->ScreenToViewport(point));
+    RaycastHit hit;
+    if (!world->SphereCast(ray.origin, kRadius, ray.direction, kReach, layerMask, hit)) return nullptr;
+    if (hit.gameObject->CompareTag(kBlockerTag)) return nullptr;
+    if (GameObject* inside = AimedInto(hit, ray, kReach + kRadius)) return inside;
+    return hit.gameObject;
+}
+
+Interactable* InteractionManager::PropAt(glm::vec2 point) {
+    if (!isInputOn) return nullptr;
+    GameObject* target = TargetAt(point);
+    return target ? target->GetComponent<Interactable>() : nullptr;
+}
+
+void InteractionManager::HandleTouches(const std::vector<TouchPoint>& touches) {
+    if (!isInputOn) return;
     for (const TouchPoint& touch : touches) {
         if (!touch.began) continue;
-        Ray ray = camera->ViewportPointToRay(camera->ScreenToViewport(touch.position));
-        RaycastHit hit;
-        if (!world->SphereCast(ray.origin, kRadius, ray.direction, kReach, layerMask, hit)) continue;
-        if (hit.gameObject->CompareTag(kBlockerTag)) continue;
-        GameObject* tapped = hit.gameObject;
-        if (GameObject* inside = AimedInto(hit, ray, kReach + kRadius)) tapped = inside;
+        GameObject* tapped = TargetAt(touch.position);
+        if (!tapped) continue;
         float now = Time::time();
         if (now > lastInteraction + kDebounce) {
             if (auto* prop = tapped->GetComponent<Interactable>()) {

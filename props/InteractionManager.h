@@ -18,6 +18,8 @@
 
 namespace ocels {
 
+class Interactable;
+
 class InteractionManager : public CustomSingleton<InteractionManager> {
     OCELS_COMPONENT(InteractionManager)
 public:
@@ -33,6 +35,8 @@ public:
 
     // Examines one frame's touches (Update hands it the frame's tap).
     void HandleTouches(const std::vector<TouchPoint>& touches);
+    // The prop a tap at `point` (0..1 from the top-left) would use now, or null.
+    Interactable* PropAt(glm::vec2 point);
 
 protected:
     void Awake() override;
@@ -41,6 +45,8 @@ protected:
 
 private:
     Camera* TapCamera();
+    // What a tap at `point` meets within reach (a blocker stops it): null for nothing.
+    GameObject* TargetAt(glm::vec2 point);
 };
 
 }  // namespace ocels

@@ -1,6 +1,5 @@
 #include "props/JournalEntry.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "rules/Messages.h"
 
@@ -21,7 +20,7 @@ void JournalEntry::Clicked() {
 }
 
 void JournalEntry::DisableCollider() {
-    if (auto* c = gameObject().GetComponent<Collider>()) c->SetEnabled(false);
+    if (auto* c = GetComponent<Collider>()) c->SetEnabled(false);
 }
 
 }  // namespace ocels

@@ -25,7 +25,7 @@ void JournalInteraction::Clicked() {
 
 void JournalInteraction::MakeNotInteractable() {
     if (materialAfterInteraction)
-        if (auto* renderer = gameObject().GetComponent<MeshRenderer>()) renderer->SetSharedMaterial(materialAfterInteraction);
+        if (auto* renderer = GetComponent<MeshRenderer>()) renderer->SetSharedMaterial(materialAfterInteraction);
     gameObject().layer = Layers::Default;
 }
 

@@ -1,6 +1,5 @@
 #include "props/LessonBreakTimer.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "props/LessonBreakManager.h"
 #include "rules/Messages.h"
@@ -11,7 +10,7 @@
 namespace ocels {
 
 void LessonBreakTimer::Start() {
-    if (!label) label = gameObject().GetComponent<Text>();
+    if (!label) label = GetComponent<Text>();
     Observe(Messages::LESSON_STARTED, [this] { Restart(); });
     Observe(Messages::BREAK_STARTED, [this] { Restart(); });
 }

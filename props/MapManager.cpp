@@ -1,11 +1,14 @@
 #include "props/MapManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/level/LoadedLevel.h"
+#include "menus/ScreenBuilder.h"
 #include "monsters/EnemyManager.h"
 #include "monsters/EnemyParent.h"
 #include "monsters/FloorManager.h"
 #include "player/PlayerManager.h"
+#include "props/Map.h"
 #include "props/LevelPause.h"
 #include "props/MapPicture.h"
 #include "rules/GlobalState.h"
@@ -19,6 +22,25 @@ void MapManager::Start() {
     sceneName = scene().name();
     if (sceneName != kMapScene) maps = {};
     Observe<bool>(Messages::GHOST_VISION, [this](bool on) { isGhostVisionActive = on; });
+    MarkFragments();
+}
+
+void MapManager::MarkFragments() {
+    for (Map* fragment : scene().FindObjectsOfType<Map>(true)) {
+        if (fragment->mapShadow) continue;
+        const glm::vec3 at = fragment->transform().position();
+        const int floor = std::clamp(FloorManager::Instance().GetFloor(at), 0, kFloors - 1);
+        Image* picture = pictures[static_cast<size_t>(floor)];
+        if (!maps[static_cast<size_t>(floor)] || !picture) continue;
+        // A dark edge round a paler scrap, placed on the picture once it is drawn.
+        Image& edge = ScreenBuilder::AddImage(picture->gameObject(), fragment->gameObject().name + "Shadow",
+                                              {0, 0, kShadowSize.x, kShadowSize.y}, {0.36f, 0.22f, 0.1f, 1.0f});
+        ScreenBuilder::AddImage(edge.gameObject(), "Scrap", {3, 3, kShadowSize.x - 6, kShadowSize.y - 6},
+                                {0.93f, 0.86f, 0.68f, 1.0f});
+        edge.gameObject().SetActive(false);
+        fragment->mapShadow = &edge.gameObject();
+        shadows_.push_back({&edge.gameObject(), at, floor});
+    }
 }
 
 void MapManager::DrawMaps() {
@@ -39,7 +61,17 @@ void MapManager::DrawMaps() {
         worldMin_ = picture.worldMin;
         worldMax_ = picture.worldMax;
     }
+    const glm::vec2 size = worldMax_ - worldMin_;
+    for (const Shadow& s : shadows_) {
+        const Image* image = pictures[static_cast<size_t>(s.floor)];
+        auto* mark = s.mark->GetComponent<Image>();
+        if (!image || !mark) continue;
+        const float u = (s.at.x - worldMin_.x) / size.x, v = (worldMax_.y - s.at.z) / size.y;
+        mark->rect.x = u * image->rect.width - mark->rect.width / 2;
+        mark->rect.y = v * image->rect.height - mark->rect.height / 2;
+    }
 }
+
 
 void MapManager::ShowMap() {
     if (LevelPause::IsPaused() || isGhostVisionActive || sceneName != kMapScene) return;

@@ -160,7 +160,6 @@ void BuildMapManager(GameObject& g, const LevelObject&) {
 
 void BuildStoryObject(GameObject& g, const LevelObject&) {
     FullscreenStoryObject& story = g.AddComponent<FullscreenStoryObject>();
-    StoryPictures::Register();
     GameObject& canvas = B::AddCanvas(g.scene(), "StoryCanvas", 31);
     auto add = [&](const std::string& name, const char* sprite, float aspect) {
         Window w = AddPictureWindow(canvas, name, aspect, sprite);

@@ -10,7 +10,7 @@
 namespace ocels {
 
 void Portrait::Start() {
-    mesh = gameObject().GetComponent<MeshRenderer>();
+    mesh = GetComponent<MeshRenderer>();
     startRotation = transform().rotation();
     Observe(Messages::RESET_PORTRAITS, [this] { Reset(); });
 }

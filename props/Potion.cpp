@@ -14,8 +14,8 @@ namespace ocels {
 void Potion::Start() {
     isEndlessModeActive = GlobalState::mode == Mode::ENDLESS;
     if (!isEndlessModeActive) return;
-    meshRenderer = gameObject().GetComponent<MeshRenderer>();
-    potionCollider = gameObject().GetComponent<Collider>();
+    meshRenderer = GetComponent<MeshRenderer>();
+    potionCollider = GetComponent<Collider>();
 }
 
 void Potion::Clicked() {

@@ -1,6 +1,5 @@
 #include "props/PropKinds.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,7 +24,7 @@
 #include "props/InteractableHighlight.h"
 #include "props/JournalEntry.h"
 #include "props/JournalInteraction.h"
-#include "props/Lift.h"
+#include "props/LiftKinds.h"
 #include "props/MechanismKinds.h"
 #include "props/MonsterPropKinds.h"
 #include "props/NoisePropKinds.h"
@@ -248,21 +247,6 @@ void BuildSecretRoomDoor(GameObject& g, const LevelObject& o) {
             }
 }
 
-Animator* AnimatorOf(GameObject& g, const LevelObject& o, const std::string& key) {
-    GameObject* target = LevelProperty::Object(g.scene(), o, key);
-    if (!target) return nullptr;
-    if (auto* a = target->GetComponent<Animator>()) return a;
-    return &target->AddComponent<Animator>();
-}
-
-void BuildLift(GameObject& g, const LevelObject& o) {
-    Lift& lift = g.AddComponent<Lift>();
-    lift.anim = AnimatorOf(g, o, "cabin");
-    lift.door1 = AnimatorOf(g, o, "door1");
-    lift.door2 = AnimatorOf(g, o, "door2");
-    lift.door3 = AnimatorOf(g, o, "door3");
-}
-
 // A panel that slides its own width sideways out of the opening, and back.
 void BuildSlidingDoor(GameObject& g, const LevelObject& o) {
     const float width = LevelProperty::NumberOr(o, "width", 2.0f);
@@ -313,7 +297,7 @@ void PropKinds::Register() {
     LevelKinds::Register("SafeCode", BuildTappable<SafeCode>);
     LevelKinds::Register("Saw", BuildTappable<Saw>);
     LevelKinds::Register("SecretRoomDoor", BuildSecretRoomDoor);
-    LevelKinds::Register("Lift", BuildLift);
+    LiftKinds::Register();
     LevelKinds::Register("QAParking_Door", BuildSlidingDoor);
     PropLevelChecks::Register();
 }

@@ -14,7 +14,7 @@
 //   Suitcase      journal=SUITCASE (its journal entry); Safe journal=SAFE_CODE
 //   BasementDoor  dd=NAME (an object declared above that goes with the door)
 //   SecretRoomDoor door=DOORWAY (the doorway it boards up; that door works once sawn free)
-//   Lift          cabin=NAME door1= door2= door3= (objects whose animators it drives)
+//   Lift and its parts: see LiftKinds
 //   QAParking_Door width= height= time= (seconds of the slide) AnimSpeed=
 namespace ocels {
 

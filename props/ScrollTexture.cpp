@@ -1,13 +1,12 @@
 #include "props/ScrollTexture.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace ocels {
 
 void ScrollTexture::Update() {
-    if (auto* r = gameObject().GetComponent<MeshRenderer>())
+    if (auto* r = GetComponent<MeshRenderer>())
         r->material().mainTextureOffset = {Time::time() * m_XValue, Time::time() * m_YValue};
 }
 

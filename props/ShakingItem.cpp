@@ -1,6 +1,7 @@
 #include "props/ShakingItem.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "props/PropRandom.h"
 #include "engine/core/Time.h"
 #include "monsters/FloorManager.h"

@@ -13,7 +13,6 @@
 // destroyed (its scene unloading included), so the next scene gets its own.
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -42,7 +41,7 @@ public:
         GameObject& object = scene.CreateObject(std::string(T::TypeName()));
         // AddComponent runs Awake at once in a live scene; the component is already on its
         // object by then, so an Awake that reads Instance() finds it instead of recursing.
-        T& created = object.template AddComponent<T>();
+        T& created = AddComponentTo<T>(object);
         s_instance = &created;
         return created;
     }

@@ -1,5 +1,6 @@
 #include "rules/LaunchValues.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "rules/EncryptedValuesManager.h"
 #include "rules/GlobalState.h"
@@ -11,7 +12,7 @@ void LaunchValues::OnEnable() {
     if (GlobalState::launchLoaded) return;
     GlobalState::launchLoaded = true;
     // Its first enable loads the marker; a manager of this scene, or a new one.
-    if (!gameObject().GetComponent<EncryptedValuesManager>()) gameObject().AddComponent<EncryptedValuesManager>();
+    if (!GetComponent<EncryptedValuesManager>()) gameObject().AddComponent<EncryptedValuesManager>();
     GlobalState::playCounter = PlayerPrefs::GetInt(StoredKeys::PLAY_COUNTER, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "app/runner/ScenarioRunner.h"
 #include "economy/CoinRewards.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"

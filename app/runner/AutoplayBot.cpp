@@ -1,5 +1,6 @@
 #include "app/runner/AutoplayBot.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"

@@ -2,6 +2,7 @@
 
 #include "app/runner/GameBoot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "rules/GlobalState.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/runner/ScenarioRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeNetwork.h"

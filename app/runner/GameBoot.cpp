@@ -29,6 +29,7 @@
 #include "engine/store/PrefsDatabase.h"
 #include "engine/store/SecurePrefs.h"
 #include "game/RegisterGame.h"
+#include "rules/DesktopSettings.h"
 #include "rules/GlobalState.h"
 
 namespace ocels {
@@ -137,9 +138,15 @@ GameBoot::GameBoot(const Options& options) : impl_(std::make_unique<Impl>()) {
     if (Engine::Exists()) Engine::Current().onLateFrame.push_back([] { Audio::Update(); });
     registerScenes();
     registerSteps();
+    // The player's options: the stored ones, then the file they may have edited.
+    DesktopSettings::Reset();
+    DesktopSettings::Load();
 }
 
+void GameBoot::RegisterScenarioSteps() { registerSteps(); }
+
 GameBoot::~GameBoot() {
+    DesktopSettings::Reset();
     NavMesh::SetCacheFolder({});
     AnalyticsService::SetCurrent(nullptr);
     s_analytics = nullptr;

@@ -31,6 +31,9 @@ public:
     // returning one on to the menu loader.
     static constexpr const char* kFirstScene = "Consent";
 
+    // Every scenario step (also for --help, before any game is brought up).
+    static void RegisterScenarioSteps();
+
     // What the dump shows of the stores and of the analytics sent during this run.
     static nlohmann::json StoredPreferences();
     static nlohmann::json AnalyticsEvents();

@@ -91,6 +91,9 @@ bool ParseCommandLine(int argc, char** argv, RunOptions& o, int& exitCode, std::
     app.add_option("--render-scale", o.renderScale, "3D picture size against the window, stretched over it (0.5 to 1)")
         ->check(CLI::Range(0.5f, 1.0f));
     app.add_option("--screenshot", o.screenshot, "After the frames, write what the player sees to this PNG");
+    // The steps a --script may use, listed under the options (registered here already, as
+    // --help comes before the game is brought up).
+    GameBoot::RegisterScenarioSteps();
     std::string steps;
     for (auto& [verb, entry] : ScenarioSteps::All()) steps += "\n  " + entry.usage;
     if (!steps.empty()) app.footer("Scenario steps:" + steps);
@@ -99,6 +102,15 @@ bool ParseCommandLine(int argc, char** argv, RunOptions& o, int& exitCode, std::
     } catch (const CLI::ParseError& e) {
         exitCode = app.exit(e, out, err);
         return false;
+    }
+    o.sizeGiven = app.count("--width") + app.count("--height") > 0;
+    o.fullscreenGiven = app.count("--fullscreen") > 0;
+    o.vsyncGiven = app.count("--no-vsync") > 0;
+    o.frameCapGiven = app.count("--frame-cap") > 0;
+    // The bot plays without a window: a windowed start would wait at the menu for ever.
+    if (o.autoplay && !o.headless) {
+        err << "ocels: --autoplay plays without a window, as with --headless\n";
+        o.headless = true;
     }
     if (!o.screenshot.empty()) {
         std::error_code ec;

@@ -32,6 +32,8 @@ struct RunOptions {
     bool fullscreen = false;
     bool vsync = true;
     int frameCap = 0;
+    // Which of the four the command line gave (the options' own values apply otherwise).
+    bool sizeGiven = false, fullscreenGiven = false, vsyncGiven = false, frameCapGiven = false;
     float renderScale = 1.0f;
     std::string screenshot;
 };

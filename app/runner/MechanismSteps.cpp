@@ -5,6 +5,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Widgets.h"
 #include "engine/level/LevelScenes.h"
 #include "props/FullscreenStoryObject.h"
 #include "props/Lamp.h"
@@ -89,7 +91,19 @@ nlohmann::json MechanismsSection(Engine& engine) {
         out["portraits"] = {{"order", game->portraitsOrder}, {"sketchOrder", SketchOrder(*game)},
                             {"chosen", game->portraitsChosen}, {"solved", game->solved()}, {"wardrobe", wardrobe}};
     }
-    if (auto* map = scene->FindObjectOfType<MapManager>(true)) out["map"] = {{"open", map->IsOpen()}, {"floor", map->shownFloor()}};
+    if (auto* map = scene->FindObjectOfType<MapManager>(true)) {
+        // Where a shown mark sits on the screen (its centre), or null while hidden.
+        auto place = [](const GameObject* o) -> nlohmann::json {
+            const Widget* w = o ? o->GetComponent<Image>() : nullptr;
+            if (!w || !o->activeInHierarchy()) return nullptr;
+            const Rect r = w->ScreenRect();
+            return {r.x + r.width / 2, r.y + r.height / 2};
+        };
+        nlohmann::json shadows = nlohmann::json::object();
+        for (const GameObject* mark : map->shadowMarks()) shadows[mark->name] = place(mark);
+        out["map"] = {{"open", map->IsOpen()}, {"floor", map->shownFloor()}, {"shadows", shadows},
+                      {"player", place(map->playerMark ? &map->playerMark->gameObject() : nullptr)}};
+    }
     if (auto* story = scene->FindObjectOfType<FullscreenStoryObject>(true)) out["story"] = {{"shown", story->IsShown()}};
     auto list = [](auto components, auto fields) {
         nlohmann::json items = nlohmann::json::array();

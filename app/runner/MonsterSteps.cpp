@@ -3,6 +3,7 @@
 #include "app/runner/GameBoot.h"
 #include "app/runner/ScenarioRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/fpc/FirstPersonController.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Material.h"

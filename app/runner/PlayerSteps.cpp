@@ -2,6 +2,7 @@
 
 #include "app/runner/ScenarioRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/fpc/FirstPersonCamera.h"
 #include "engine/physics/Collider.h"

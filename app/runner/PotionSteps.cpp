@@ -4,6 +4,7 @@
 #include "app/runner/ScenarioRunner.h"
 #include "effects/PotionEffect.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/fpc/FirstPersonController.h"
 #include "engine/nav/NavMesh.h"

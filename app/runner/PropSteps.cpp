@@ -2,12 +2,16 @@
 
 #include "app/runner/GameBoot.h"
 #include "app/runner/ScenarioRunner.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "props/BasementDoor.h"
 #include "props/Door.h"
 #include "props/Furniture.h"
+#include "props/Lift.h"
+#include "props/LiftCabin.h"
 #include "props/Safe.h"
 #include "props/SecretRoomDoor.h"
 #include "props/ShuttingDoor.h"
@@ -30,6 +34,8 @@ std::optional<bool> IsOpen(const GameObject& o) {
     if (auto* s = o.GetComponent<Safe>()) return s->safeCollider && !s->safeCollider->enabled();
     // The basement's door and the boards go away when opened.
     if (o.GetComponent<BasementDoor>() || o.GetComponent<SecretRoomDoor>()) return !o.activeSelf();
+    // A lift's landing door: its animator's "open".
+    if (auto* a = o.GetComponent<Animator>(); a && a->HasParameter("open")) return a->GetBool("open");
     return std::nullopt;
 }
 
@@ -69,6 +75,11 @@ nlohmann::json PropsSection(Engine& engine) {
         out["secretRoom"] = {{"sawFound", boards->hasPlayerASaw}, {"open", !boards->gameObject().activeSelf()}};
     if (auto* basement = scene->FindObjectOfType<BasementDoor>(true))
         out["basement"] = {{"open", !basement->gameObject().activeSelf()}};
+    if (auto* lift = scene->FindObjectOfType<Lift>(true)) {
+        auto* cabin = scene->FindObjectOfType<LiftCabin>(true);
+        out["lift"] = {{"stop", lift->level}, {"accepting", lift->can},
+                       {"cabinHeight", cabin ? cabin->transform().position().y : 0.0f}};
+    }
     return out;
 }
 

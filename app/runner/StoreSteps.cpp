@@ -9,6 +9,7 @@
 #include "economy/StoreManager.h"
 #include "economy/newSkull.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/SaveFile.h"
 #include "engine/store/SecurePrefs.h"

@@ -8,6 +8,7 @@
 // runs under callgrind (e.g. --frames 1200 and --frames 200: the difference over 1000).
 #include "bench/support/CountingAllocator.h"
 #include "bench/support/MansionChase.h"
+#include "engine/core/GameObject.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>

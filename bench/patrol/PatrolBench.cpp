@@ -9,8 +9,10 @@
 #include "app/runner/GameStart.h"
 #include "app/runner/HeadlessApp.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/level/LoadedLevel.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "monsters/EnemyManager.h"
 #include "monsters/EnemyParent.h"
 #include "monsters/FloorManager.h"
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
     app.add_option("--minutes", minutes, "Game minutes of patrol per seed")->check(CLI::PositiveNumber);
     app.add_option("--difficulty", selection.difficulty, "Difficulty (the monster's speed)");
     bool trace = false;
-    app.add_flag("--trace", trace, "Where the monster is every ten seconds, and its room, to stderr");
+    app.add_flag("--trace", trace, "Where the monster is every ten seconds, its room, target and speed, to stderr");
     CLI11_PARSE(app, argc, argv);
     Log::SetConsoleLevel(Log::Level::Error);
 
@@ -111,9 +113,16 @@ int main(int argc, char** argv) {
                 last = at;
                 const LevelRoom* room = RoomAt(*loaded->data, at);
                 if (room) entered.insert(room->name);
-                if (trace && stepped % 600 == 0)
+                if (trace && stepped % 600 == 0) {
+                    // Where it goes and how: a patrol held at an edge shows no speed and a steady distance.
+                    const NavMeshAgent& a = *monster->agent;
+                    const glm::vec3 to = a.destination(), steer = a.steeringTarget();
                     std::cerr << "seed " << seed << " t=" << static_cast<int>(static_cast<float>(stepped) * kDt) << " at "
-                              << at.x << " " << at.y << " " << at.z << " in " << (room ? room->name : "-") << "\n";
+                              << at.x << " " << at.y << " " << at.z << " in " << (room ? room->name : "-") << " to "
+                              << to.x << " " << to.y << " " << to.z << " left " << a.remainingDistance() << " steer "
+                              << steer.x << " " << steer.y << " " << steer.z << " speed " << glm::length(a.velocity())
+                              << "\n";
+                }
             }
         }
 

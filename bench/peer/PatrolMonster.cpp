@@ -14,7 +14,7 @@ PatrolMonster::PatrolMonster(PeerCounters& counters, std::vector<glm::vec3> patr
     : counters_(counters), patrolPoints_(std::move(patrolPoints)), settings_(settings) {}
 
 void PatrolMonster::Start() {
-    agent_ = gameObject().GetComponent<NavMeshAgent>();
+    agent_ = GetComponent<NavMeshAgent>();
     player_ = scene().FindWithTag("Player");
     // The world's geometry and the player; the monster's own layer is left out.
     sightMask_ = LayerMask::GetMask("Default", "LocalPlayer");

@@ -4,6 +4,7 @@
 #include "bench/peer/LoopWalker.h"
 #include "bench/peer/PatrolMonster.h"
 #include "bench/peer/RepeatingTimer.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"

@@ -2,6 +2,7 @@
 // The Mansion with some of its monsters awake and the player placed, for the benchmarks
 // that measure whole frames (bench_monster_bench, bench_mansion_frames).
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/fpc/FirstPersonController.h"
 #include "engine/level/LevelScenes.h"

@@ -2,6 +2,7 @@
 
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -25,6 +26,8 @@ struct State {
     uint64_t nextId = 1;
     float master = 1.0f;
     float playlist = 1.0f;
+    float playerMaster = 1.0f;   // the player's own mix, on top of the game's volumes
+    float playerEffects = 1.0f;
     bool muted = false;
     std::set<std::string, std::less<>> warned;
     std::unique_ptr<AudioBackend> backend = std::make_unique<RecordingAudioBackend>();
@@ -66,12 +69,12 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float Effective(const Voice& v) {
     const State& s = S();
     switch (v.kind) {
-        case VoiceKind::Source: return v.volume;
-        case VoiceKind::Music: return s.muted ? 0.0f : v.volume * s.playlist;
+        case VoiceKind::Source: return v.volume * s.playerMaster * s.playerEffects;
+        case VoiceKind::Music: return s.muted ? 0.0f : v.volume * s.playlist * s.playerMaster;
         case VoiceKind::Sound: break;
     }
     if (s.muted) return 0.0f;
-    float vol = v.volume * s.master;
+    float vol = v.volume * s.master * s.playerMaster * s.playerEffects;
     if (const SoundGroup* g = s.manifest.FindGroup(v.group)) {
         vol *= g->volume;
         if (const SoundVariation* var = g->Find(v.variation)) vol *= var->volume;
@@ -297,6 +300,14 @@ float Audio::masterVolume() { return S().master; }
 void Audio::SetPlaylistMasterVolume(float volume) { S().playlist = Clamp01(volume); }
 float Audio::playlistMasterVolume() { return S().playlist; }
 
+void Audio::SetPlayerMix(float master, float effects) {
+    S().playerMaster = Clamp01(master);
+    S().playerEffects = Clamp01(effects);
+    RefreshVolumes();
+}
+float Audio::playerMaster() { return S().playerMaster; }
+float Audio::playerEffects() { return S().playerEffects; }
+
 void Audio::SetGroupVolume(std::string_view group, float volume) {
     if (SoundGroup* g = Manifest().FindGroup(group)) g->volume = Clamp01(volume);
     else WarnOnce("sound group '" + std::string(group) + "' does not exist");
@@ -462,6 +473,8 @@ void Audio::Reset() {
     s.voices.clear();
     s.master = 1.0f;
     s.playlist = 1.0f;
+    s.playerMaster = 1.0f;
+    s.playerEffects = 1.0f;
     s.muted = false;
     s.warned.clear();
     s.backend = std::make_unique<RecordingAudioBackend>();

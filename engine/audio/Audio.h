@@ -10,7 +10,8 @@
 // variation it does not name logs one warning per name and plays nothing.
 //
 // Volumes multiply: voice volume x variation volume x group volume x master volume
-// (x 0 while muted). Songs of a playlist use the playlist master volume instead.
+// (x 0 while muted) x the player's mix. Songs of a playlist use the playlist master volume
+// instead.
 // AudioSource components sound through here too but only their own volume and mute apply.
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundManifest.h"
@@ -63,6 +64,11 @@ public:
     static float masterVolume();
     static void SetPlaylistMasterVolume(float volume);
     static float playlistMasterVolume();
+    // The player's own mix (the desktop's options), on top of everything the game sets:
+    // sounds and AudioSources x master x effects, songs x master.
+    static void SetPlayerMix(float master, float effects);
+    static float playerMaster();
+    static float playerEffects();
     static void SetGroupVolume(std::string_view group, float volume);
     static float GroupVolume(std::string_view group);
     static void MuteEverything();

@@ -1,5 +1,7 @@
 #include "engine/bundle/BundleArchive.h"
 
+#include "engine/core/RuntimeLibrary.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -9,32 +11,95 @@ namespace ocels {
 
 namespace {
 
+// libarchive is opened at the first bundle packed or read, not linked: with what it brings
+// (libxml2, ICU, nettle and five compressors) it was ten of the libraries every start
+// loaded and relocated, and a game that opens no bundle needs none of them.
+#define OCELS_ARCHIVE_FUNCTIONS(X) \
+    X(archive_entry_filetype) \
+    X(archive_entry_free) \
+    X(archive_entry_hardlink) \
+    X(archive_entry_new) \
+    X(archive_entry_pathname) \
+    X(archive_entry_set_filetype) \
+    X(archive_entry_set_mtime) \
+    X(archive_entry_set_pathname) \
+    X(archive_entry_set_perm) \
+    X(archive_entry_set_size) \
+    X(archive_entry_symlink) \
+    X(archive_error_string) \
+    X(archive_read_data) \
+    X(archive_read_free) \
+    X(archive_read_new) \
+    X(archive_read_next_header) \
+    X(archive_read_open_memory) \
+    X(archive_read_support_filter_gzip) \
+    X(archive_read_support_format_tar) \
+    X(archive_write_add_filter_gzip) \
+    X(archive_write_close) \
+    X(archive_write_data) \
+    X(archive_write_free) \
+    X(archive_write_header) \
+    X(archive_write_new) \
+    X(archive_write_open) \
+    X(archive_write_set_bytes_in_last_block) \
+    X(archive_write_set_format_pax_restricted)
+
+struct Archive {
+#define OCELS_ARCHIVE_POINTER(f) decltype(&::f) f = nullptr;
+    OCELS_ARCHIVE_FUNCTIONS(OCELS_ARCHIVE_POINTER)
+#undef OCELS_ARCHIVE_POINTER
+
+    // The library, looked up once, or null with the reason in `error`.
+    static const Archive* Open(std::string& error) {
+        static Archive a;
+        static const std::string failure = a.Load();
+        if (failure.empty()) return &a;
+        error = failure;
+        return nullptr;
+    }
+
+private:
+    std::string Load() {
+        static RuntimeLibrary lib("libarchive.so.13");
+#define OCELS_ARCHIVE_LOOK_UP(f) lib.Get(f, #f);
+        OCELS_ARCHIVE_FUNCTIONS(OCELS_ARCHIVE_LOOK_UP)
+#undef OCELS_ARCHIVE_LOOK_UP
+        return lib.Problem();
+    }
+};
+
+// Only called once Open has succeeded.
+const Archive& Lib() {
+    std::string unused;
+    return *Archive::Open(unused);
+}
+
 // libarchive has no message for some failures (a null string): never build text from null.
 std::string ErrorOf(archive* a) {
-    const char* e = archive_error_string(a);
+    const char* e = Lib().archive_error_string(a);
     return e ? e : "no reason given";
 }
 
 struct ReadDeleter {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { Lib().archive_read_free(a); }
 };
 struct WriteDeleter {
-    void operator()(archive* a) const { archive_write_free(a); }
+    void operator()(archive* a) const { Lib().archive_write_free(a); }
 };
 struct EntryDeleter {
-    void operator()(archive_entry* e) const { archive_entry_free(e); }
+    void operator()(archive_entry* e) const { Lib().archive_entry_free(e); }
 };
 
 bool WriteEntry(archive* a, const std::string& path, std::string_view bytes, std::string& error) {
-    std::unique_ptr<archive_entry, EntryDeleter> e(archive_entry_new());
-    archive_entry_set_pathname(e.get(), path.c_str());
-    archive_entry_set_size(e.get(), static_cast<la_int64_t>(bytes.size()));
-    archive_entry_set_filetype(e.get(), AE_IFREG);
-    archive_entry_set_perm(e.get(), 0644);
+    std::unique_ptr<archive_entry, EntryDeleter> e(Lib().archive_entry_new());
+    Lib().archive_entry_set_pathname(e.get(), path.c_str());
+    Lib().archive_entry_set_size(e.get(), static_cast<la_int64_t>(bytes.size()));
+    Lib().archive_entry_set_filetype(e.get(), AE_IFREG);
+    Lib().archive_entry_set_perm(e.get(), 0644);
     // Fixed times, so the same level always packs to the same bytes.
-    archive_entry_set_mtime(e.get(), 0, 0);
-    if (archive_write_header(a, e.get()) != ARCHIVE_OK ||
-        archive_write_data(a, bytes.data(), bytes.size()) != static_cast<la_ssize_t>(bytes.size())) {
+    Lib().archive_entry_set_mtime(e.get(), 0, 0);
+    if (Lib().archive_write_header(a, e.get()) != ARCHIVE_OK ||
+        Lib().archive_write_data(a, bytes.data(), bytes.size()) != static_cast<la_ssize_t>(bytes.size())) {
         error = std::string("cannot write '") + path + "' into the bundle: " + ErrorOf(a);
         return false;
     }
@@ -54,17 +119,18 @@ std::optional<std::string> BundleArchive::Pack(const std::string& level, int ver
     const std::string json = m.ToJson();
     if (!BundleManifest::Parse(json, error)) return std::nullopt;
 
-    std::unique_ptr<archive, WriteDeleter> a(archive_write_new());
-    archive_write_set_format_pax_restricted(a.get());
-    archive_write_add_filter_gzip(a.get());
+    if (!Archive::Open(error)) return std::nullopt;
+    std::unique_ptr<archive, WriteDeleter> a(Lib().archive_write_new());
+    Lib().archive_write_set_format_pax_restricted(a.get());
+    Lib().archive_write_add_filter_gzip(a.get());
     // No padding of the compressed stream to tar's 10 KiB blocks: a bundle is a file, not a tape.
-    archive_write_set_bytes_in_last_block(a.get(), 1);
+    Lib().archive_write_set_bytes_in_last_block(a.get(), 1);
     std::string out;
     auto append = [](archive*, void* to, const void* buf, size_t n) -> la_ssize_t {
         static_cast<std::string*>(to)->append(static_cast<const char*>(buf), n);
         return static_cast<la_ssize_t>(n);
     };
-    if (archive_write_open(a.get(), &out, nullptr, append, nullptr) != ARCHIVE_OK) {
+    if (Lib().archive_write_open(a.get(), &out, nullptr, append, nullptr) != ARCHIVE_OK) {
         error = std::string("cannot start the bundle: ") + ErrorOf(a.get());
         return std::nullopt;
     }
@@ -73,7 +139,7 @@ std::optional<std::string> BundleArchive::Pack(const std::string& level, int ver
         return std::nullopt;
     for (const auto& [path, bytes] : files)
         if (!WriteEntry(a.get(), path, bytes, error)) return std::nullopt;
-    if (archive_write_close(a.get()) != ARCHIVE_OK) {
+    if (Lib().archive_write_close(a.get()) != ARCHIVE_OK) {
         error = std::string("cannot finish the bundle: ") + ErrorOf(a.get());
         return std::nullopt;
     }
@@ -86,12 +152,13 @@ std::optional<VerifiedBundle> BundleArchive::Read(std::string_view bytes, const 
         error = "the bundle is larger than " + std::to_string(limits.maxArchiveBytes) + " bytes";
         return std::nullopt;
     }
-    std::unique_ptr<archive, ReadDeleter> a(archive_read_new());
+    if (!Archive::Open(error)) return std::nullopt;
+    std::unique_ptr<archive, ReadDeleter> a(Lib().archive_read_new());
     // Only what Pack writes: a gzip-compressed tar. No other format or filter is offered to
     // the outside world's bytes.
-    archive_read_support_filter_gzip(a.get());
-    archive_read_support_format_tar(a.get());
-    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) {
+    Lib().archive_read_support_filter_gzip(a.get());
+    Lib().archive_read_support_format_tar(a.get());
+    if (Lib().archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) {
         error = std::string("the bundle is not a readable archive: ") + ErrorOf(a.get());
         return std::nullopt;
     }
@@ -101,19 +168,19 @@ std::optional<VerifiedBundle> BundleArchive::Read(std::string_view bytes, const 
     std::uint64_t total = 0;
     archive_entry* e = nullptr;
     for (;;) {
-        const int r = archive_read_next_header(a.get(), &e);
+        const int r = Lib().archive_read_next_header(a.get(), &e);
         if (r == ARCHIVE_EOF) break;
         if (r != ARCHIVE_OK) {
             error = std::string("the bundle is damaged: ") + ErrorOf(a.get());
             return std::nullopt;
         }
-        const char* name = archive_entry_pathname(e);
+        const char* name = Lib().archive_entry_pathname(e);
         const std::string path = name ? name : "";
         if (entries.size() >= limits.maxEntries) {
             error = "the bundle has more than " + std::to_string(limits.maxEntries) + " entries";
             return std::nullopt;
         }
-        if (archive_entry_filetype(e) != AE_IFREG || archive_entry_hardlink(e) || archive_entry_symlink(e)) {
+        if (Lib().archive_entry_filetype(e) != AE_IFREG || Lib().archive_entry_hardlink(e) || Lib().archive_entry_symlink(e)) {
             error = "the bundle's entry '" + path + "' is not a plain file (links, folders and devices are refused)";
             return std::nullopt;
         }
@@ -128,7 +195,7 @@ std::optional<VerifiedBundle> BundleArchive::Read(std::string_view bytes, const 
         std::string data;
         char buf[16384];
         for (;;) {
-            const la_ssize_t n = archive_read_data(a.get(), buf, sizeof buf);
+            const la_ssize_t n = Lib().archive_read_data(a.get(), buf, sizeof buf);
             if (n < 0) {
                 error = "the bundle's entry '" + path + "' is damaged: " + ErrorOf(a.get());
                 return std::nullopt;

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"

@@ -57,4 +57,42 @@ void GameObject::RefreshActive(bool parentActive) {
     for (auto* child : children) child->gameObject().RefreshActive(activeInHierarchy_);
 }
 
+bool ComponentLookup::Live(Component* c, IsAFn isA) { return !c->destroyed_ && isA(c->classId_, c); }
+
+Component* ComponentLookup::First(const GameObject& object, IsAFn isA) {
+    for (auto& c : object.components_)
+        if (Live(c.get(), isA)) return c.get();
+    return nullptr;
+}
+
+void ComponentLookup::Each(const GameObject& object, IsAFn isA, VisitFn visit, void* out) {
+    for (auto& c : object.components_)
+        if (Live(c.get(), isA)) visit(out, c.get());
+}
+
+Component* ComponentLookup::FirstInChildren(const GameObject& object, IsAFn isA, bool includeInactive) {
+    if (!includeInactive && !object.activeInHierarchy_) return nullptr;
+    if (Component* c = First(object, isA)) return c;
+    for (auto* child : object.transform.children())
+        if (Component* c = FirstInChildren(child->gameObject(), isA, includeInactive)) return c;
+    return nullptr;
+}
+
+void ComponentLookup::EachInChildren(const GameObject& object, IsAFn isA, bool includeInactive, VisitFn visit,
+                                     void* out) {
+    if (!includeInactive && !object.activeInHierarchy_) return;
+    Each(object, isA, visit, out);
+    for (auto* child : object.transform.children()) EachInChildren(child->gameObject(), isA, includeInactive, visit, out);
+}
+
+Component* ComponentLookup::FirstInParent(const GameObject& object, IsAFn isA) {
+    for (const Transform* t = &object.transform; t; t = t->parent())
+        if (Component* c = First(t->gameObject(), isA)) return c;
+    return nullptr;
+}
+
+void ComponentLookup::Attach(GameObject& object, std::unique_ptr<Component> c, uint8_t perFrame, uint32_t classId) {
+    object.Attach(std::move(c), perFrame, classId);
+}
+
 }  // namespace ocels

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace ocels {
@@ -42,51 +41,25 @@ public:
     // Awake and OnEnable at once; Start comes before its first Update.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        static_assert(std::is_base_of_v<Component, T>);
-        auto c = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *c;
-        uint8_t perFrame = 0;
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) perFrame |= 1;
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) perFrame |= 2;
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) perFrame |= 4;
-        Attach(std::move(c), perFrame, TypeIdOf<T>());
-        return ref;
+        return AddComponentTo<T>(*this, std::forward<Args>(args)...);
     }
 
+    // The lookups (see Component.h): the first live component that is a T, or all of them.
     template <class T>
-    T* GetComponent() const {
-        for (auto& c : components_)
-            if (!c->destroyed_ && IsA<T>(c->classId_, c.get())) return CastKnown<T>(c.get());
-        return nullptr;
-    }
+    T* GetComponent() const { return ComponentLookup::First<T>(*this); }
     template <class T>
-    std::vector<T*> GetComponents() const {
-        std::vector<T*> out;
-        for (auto& c : components_)
-            if (!c->destroyed_ && IsA<T>(c->classId_, c.get())) out.push_back(CastKnown<T>(c.get()));
-        return out;
-    }
+    std::vector<T*> GetComponents() const { return ComponentLookup::All<T>(*this); }
     // Searches this object and its children, depth first; inactive ones only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
-        for (auto* child : transform.children())
-            if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        return ComponentLookup::FirstInChildren<T>(*this, includeInactive);
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> out;
-        CollectInChildren<T>(out, includeInactive);
-        return out;
+        return ComponentLookup::AllInChildren<T>(*this, includeInactive);
     }
     template <class T>
-    T* GetComponentInParent() const {
-        for (const Transform* t = &transform; t; t = t->parent())
-            if (auto* c = t->gameObject().GetComponent<T>()) return c;
-        return nullptr;
-    }
+    T* GetComponentInParent() const { return ComponentLookup::FirstInParent<T>(*this); }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool CompareTag(std::string_view t) const { return tag_ == t; }
@@ -96,13 +69,7 @@ private:
     friend class Transform;
     friend class Component;
 
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (auto* child : transform.children())
-            child->gameObject().CollectInChildren<T>(out, includeInactive);
-    }
+    friend struct ComponentLookup;
     void Attach(std::unique_ptr<Component> c, uint8_t perFrame, uint32_t classId);
     void OnParentChanged();
     void RefreshActive(bool parentActive);

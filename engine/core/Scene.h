@@ -1,7 +1,7 @@
 #pragma once
 // A loaded scene: its objects, per-frame lists, timed tasks and scene systems
 // (physics world, navigation mesh, ...). Objects are destroyed at the end of the frame.
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TypeIds.h"
 
@@ -15,7 +15,9 @@
 
 namespace ocels {
 
+class GameObject;
 class Scene;
+class Transform;
 
 // A per-scene service that takes part in the frame (physics, navigation, animation...).
 class SceneSystem {

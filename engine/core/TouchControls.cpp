@@ -1,6 +1,5 @@
 #include "engine/core/TouchControls.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 
@@ -9,7 +8,17 @@
 namespace ocels {
 
 namespace touch {
-glm::vec2 ToReference(glm::vec2 screen) { return screen * glm::vec2(1920.0f, 1080.0f); }
+// The widgets keep the reference screen's shape, centred in the window (as the desktop lays
+// them out): a point of the window maps back through the same scale and margins.
+glm::vec2 ToReference(glm::vec2 screen) {
+    const glm::vec2 reference{1920.0f, 1080.0f};
+    const glm::vec2 window{static_cast<float>(std::max(Input::state().screenWidth, 1)),
+                           static_cast<float>(std::max(Input::state().screenHeight, 1))};
+    const float s = std::min(window.x / reference.x, window.y / reference.y);
+    const glm::vec2 offset = (window - reference * s) * 0.5f;
+    if (offset == glm::vec2(0.0f)) return screen * reference;  // the reference shape: exact
+    return (screen * window - offset) / s;
+}
 bool Contains(const Rect& r, glm::vec2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }

@@ -14,6 +14,7 @@
 #include "engine/desktop/WidgetLayer.h"
 #include "engine/desktop/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DisplayMode.h"
 #include "engine/platform/EngineServices.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/store/DataFolder.h"
@@ -53,6 +54,7 @@ private:
     void UpdateCapture();
     void Render(Scene& scene);
     void TakeScreenshot();
+    void FollowDisplayMode();
     std::string StatsText() const;
 
     Engine& engine_;
@@ -76,6 +78,7 @@ private:
     std::string nextShot_;
     double freq_ = 1.0;
     uint64_t last_ = 0;
+    uint64_t displayRevision_ = 0;
 };
 
 bool DesktopSession::Impl::Open() {
@@ -94,6 +97,9 @@ bool DesktopSession::Impl::Open() {
         return false;
     }
     input_.Attach(window_.handle());
+    if (!options_.icon.rgba.empty()) window_.SetIcon(options_.icon.width, options_.icon.height, options_.icon.rgba);
+    // Requests made before the window opened are what it opened with.
+    displayRevision_ = DisplayMode::revision();
     // Images show pictures the game supplied; a sprite nobody drew stays a plain colour.
     widgets_.painter().SetSprites([this](const std::string& name) -> unsigned {
         const Texture* t = TextureRegistry::Find(name);
@@ -261,6 +267,17 @@ std::string DesktopSession::Impl::StatsText() const {
     return text;
 }
 
+void DesktopSession::Impl::FollowDisplayMode() {
+    if (DisplayMode::revision() == displayRevision_) return;
+    displayRevision_ = DisplayMode::revision();
+    const DisplayMode& m = DisplayMode::requested();
+    if (m.fullscreen != window_.fullscreen()) window_.SetFullscreen(m.fullscreen);
+    if (!m.fullscreen) window_.SetSize(m.width, m.height);
+    window_.SetVsync(m.vsync);
+    options_.vsync = m.vsync;
+    options_.frameCap = m.frameCap;
+}
+
 void DesktopSession::Impl::TakeScreenshot() {
     std::filesystem::path folder = DataFolder::Path() / "screenshots";
     Screenshot::Save(Screenshot::Capture(window_.drawableWidth(), window_.drawableHeight()),
@@ -277,6 +294,7 @@ bool DesktopSession::Impl::Frame(const std::function<void()>& perFrame) {
     if (frame_ == 0 && options_.fixedDeltaTime <= 0) dt_ = 1.0f / 60.0f;
 
     if (perFrame) perFrame();
+    FollowDisplayMode();
     rendered_ = false;
     engine_.Step(dt_);
     Audio::Update();

@@ -2,9 +2,14 @@
 // The desktop front end's entry point: opens the window, runs the engine's frames with real
 // frame times, draws every frame, plays the sound, and hands SDL's input to the engine.
 //
+// The window follows DisplayMode's requests (the options' fullscreen, size, vsync and frame
+// cap) from the frame after they are made.
+//
 // Keys of the front end itself: F11 fullscreen, F12 screenshot (PNG under the data folder's
 // screenshots/), F3 the frame-time overlay. Losing the window's focus tells the game
 // (Engine::SetApplicationFocus), which pauses as on a phone.
+#include "engine/platform/ImageFile.h"
+
 #include <glm/glm.hpp>
 
 #include <functional>
@@ -38,6 +43,7 @@ struct DesktopOptions {
     bool audio = true;                 // false: no sound device is opened
     bool stats = false;                // frame-time overlay at start (F3 toggles)
     std::vector<ScriptedClick> clicks;
+    ImagePixels icon;                  // the window's icon; empty: the system's
 };
 
 // The front end frame by frame, for callers that drive the loop themselves (benchmarks).

@@ -1,5 +1,6 @@
 #include "engine/desktop/DesktopInput.h"
 
+#include "engine/core/KeyBindings.h"
 #include "engine/core/Log.h"
 
 #include <glm/glm.hpp>
@@ -21,26 +22,40 @@ constexpr float kStickDeadZone = 0.2f;
 // The touch id of the left mouse button dragging on a free cursor (SDL's finger ids are not negative).
 constexpr int64_t kMouseTouchId = -1;
 
-// What each controller button means, as the key the keyboard player would press.
-// The A button (and the right trigger) click instead: see OnControllerButton.
+// The controller buttons no rebinding moves, as the key the keyboard player would press.
+// The A button (and the right trigger) click instead: see OnControllerButton. The other
+// buttons do whatever action KeyBindings binds them to.
 struct PadBinding {
     SDL_GameControllerButton button;
     const char* key;
 };
 constexpr PadBinding kPadBindings[] = {
     {SDL_CONTROLLER_BUTTON_START, "Escape"},          // pause
-    {SDL_CONTROLLER_BUTTON_BACK, "Tab"},
     {SDL_CONTROLLER_BUTTON_B, "Escape"},              // back out of a window
-    {SDL_CONTROLLER_BUTTON_Y, "Q"},                   // the monster's view
-    {SDL_CONTROLLER_BUTTON_X, "F"},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LeftShift"},  // sprint
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "LeftShift"},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "E"},
     {SDL_CONTROLLER_BUTTON_DPAD_UP, "UpArrow"},
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "DownArrow"},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "LeftArrow"},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "RightArrow"},
 };
+
+// KeyBindings' names of the controller buttons.
+const char* PadButtonName(uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_B: return "B";
+        case SDL_CONTROLLER_BUTTON_X: return "X";
+        case SDL_CONTROLLER_BUTTON_Y: return "Y";
+        case SDL_CONTROLLER_BUTTON_BACK: return "Back";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LeftShoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RightShoulder";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "LeftStick";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "RightStick";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "DPadUp";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "DPadDown";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "DPadLeft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "DPadRight";
+        default: return "";
+    }
+}
 
 float DeadZone(float v) {
     float a = std::abs(v);
@@ -128,12 +143,14 @@ void DesktopInput::Handle(const SDL_Event& e, bool uiHasPointer) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) {
                 std::string name = KeyName(e.key.keysym.scancode);
-                if (!name.empty()) Press(name);
+                if (name.empty()) break;
+                KeyBindings::NotePress(name);
+                for (const auto& key : KeyBindings::GameKeysFor(name)) Press(key);
             }
             break;
         case SDL_KEYUP: {
             std::string name = KeyName(e.key.keysym.scancode);
-            if (!name.empty()) Release(name);
+            for (const auto& key : KeyBindings::GameKeysFor(name)) Release(key);
             break;
         }
         case SDL_FINGERDOWN:
@@ -165,7 +182,8 @@ void DesktopInput::Handle(const SDL_Event& e, bool uiHasPointer) {
             // A click on a widget belongs to the widget, not to the world behind it.
             if (down && uiHasPointer && !captured_) break;
             if (down) {
-                Press(key);
+                if (e.button.button != SDL_BUTTON_LEFT) KeyBindings::NotePress(key);
+                for (const auto& k : KeyBindings::GameKeysFor(key)) Press(k);
                 if (e.button.button == SDL_BUTTON_LEFT) s.pointerDown = true;
                 if (!captured_ && window_) {
                     int w = 1, h = 1;
@@ -178,7 +196,7 @@ void DesktopInput::Handle(const SDL_Event& e, bool uiHasPointer) {
                     Touch(kMouseTouchId, s.pointer, SDL_FINGERDOWN);
                 }
             } else {
-                Release(key);
+                for (const auto& k : KeyBindings::GameKeysFor(key)) Release(k);
                 if (e.button.button == SDL_BUTTON_LEFT && mouseTouch_) {
                     mouseTouch_ = false;
                     Touch(kMouseTouchId, s.pointer, SDL_FINGERUP);
@@ -252,13 +270,18 @@ void DesktopInput::OnControllerButton(const SDL_ControllerButtonEvent& e, bool d
         SDL_PushEvent(&click);
         return;
     }
+    std::vector<std::string> keys;
     for (const auto& b : kPadBindings)
-        if (b.button == e.button) {
-            if (down)
-                Press(b.key);
-            else
-                Release(b.key);
-        }
+        if (b.button == e.button) keys.emplace_back(b.key);
+    const char* name = PadButtonName(e.button);
+    if (down && *name) KeyBindings::NotePadPress(name);
+    for (auto& k : KeyBindings::GameKeysForPad(name)) keys.push_back(std::move(k));
+    for (const auto& k : keys) {
+        if (down)
+            Press(k);
+        else
+            Release(k);
+    }
 }
 
 float DesktopInput::Axis(SDL_GameControllerAxis axis) const {

@@ -70,6 +70,8 @@ void RenderItems::CollectLook(Scene& scene) {
     l.desaturation = std::clamp(Shader::GetGlobalFloat("_DesaturationLevel", 0.0f), 0.0f, 1.0f);
     // The brightness option runs 0..1 around 0.5: half as bright to half as bright again.
     l.brightness = 0.5f + std::max(0.0f, Shader::GetGlobalFloat("_ShaderBrightness", 0.5f));
+    // The level's light level: below 1 while a softened blackout dims it.
+    l.brightness *= std::clamp(Shader::GetGlobalFloat("_LightLevel", 1.0f), 0.0f, 1.0f);
     l.falloff = !Shader::IsKeywordEnabled("TURN_OFF_FALLOFF");
     l.lightmaps = !Shader::IsKeywordEnabled("TURN_OFF_LIGHTMAP");
     // Charlie is fully shown at 0.6, invisible at 0.

@@ -137,8 +137,10 @@ void WidgetLayer::Draw(const Scene* scene, bool crosshair, const std::string& ov
     if (!overlay.empty()) {
         ImDrawList& dl = *ImGui::GetForegroundDrawList();
         ImVec2 size = ImGui::CalcTextSize(overlay.c_str());
-        dl.AddRectFilled(ImVec2(6, 6), ImVec2(size.x + 18, size.y + 18), IM_COL32(0, 0, 0, 170), 4.0f);
-        dl.AddText(ImVec2(12, 12), IM_COL32(230, 220, 200, 255), overlay.c_str());
+        // At the bottom-left, clear of the objective line and the HUD's top row.
+        const float top = std::max(6.0f, height_ - size.y - 18.0f);
+        dl.AddRectFilled(ImVec2(6, top), ImVec2(size.x + 18, top + size.y + 12), IM_COL32(0, 0, 0, 170), 4.0f);
+        dl.AddText(ImVec2(12, top + 6), IM_COL32(230, 220, 200, 255), overlay.c_str());
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -34,13 +34,24 @@ void Collect(const GameObject& o, const Canvas& canvas, float w, float h, std::v
 }  // namespace
 
 void WidgetLayout::Place(const Canvas& canvas, const Rect& r, float width, float height, PlacedWidget& out) {
-    // The reference screen is stretched over the window: anchors at the edges stay at the
-    // edges on any aspect ratio. Text and lines use the smaller of the two scales.
-    float sx = width / std::max(canvas.referenceWidth, 1.0f);
-    float sy = height / std::max(canvas.referenceHeight, 1.0f);
-    out.min = {r.x * sx, r.y * sy};
-    out.max = {(r.x + r.width) * sx, (r.y + r.height) * sy};
-    out.scale = std::min(sx, sy);
+    // The reference screen keeps its shape on any window: one scale for both axes (so text
+    // never shrinks to fit the narrower side alone), centred. A rectangle spanning the whole
+    // reference width or height (a background, a shade) still reaches the window's edges.
+    const float refW = std::max(canvas.referenceWidth, 1.0f);
+    const float refH = std::max(canvas.referenceHeight, 1.0f);
+    const float s = std::min(width / refW, height / refH);
+    const glm::vec2 offset{(width - refW * s) * 0.5f, (height - refH * s) * 0.5f};
+    out.min = offset + glm::vec2(r.x, r.y) * s;
+    out.max = offset + glm::vec2(r.x + r.width, r.y + r.height) * s;
+    if (r.x <= 0.0f && r.x + r.width >= refW) {
+        out.min.x = 0.0f;
+        out.max.x = width;
+    }
+    if (r.y <= 0.0f && r.y + r.height >= refH) {
+        out.min.y = 0.0f;
+        out.max.y = height;
+    }
+    out.scale = s;
 }
 
 void WidgetLayout::Build(const Scene& scene, float width, float height) {

@@ -1,7 +1,9 @@
 #pragma once
 // Where each visible widget of a scene lands on the window, in drawing order: canvases by
 // sorting order (lower first), and within a canvas its objects depth first, so that later
-// siblings and children lie on top, as the widget model says.
+// siblings and children lie on top, as the widget model says. The reference screen keeps
+// its aspect ratio, centred in the window; full-width or full-height rectangles reach the
+// window's edges.
 #include "engine/core/Widgets.h"
 
 #include <glm/glm.hpp>

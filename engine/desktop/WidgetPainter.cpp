@@ -1,5 +1,8 @@
 #include "engine/desktop/WidgetPainter.h"
 
+#include "engine/core/Crosshair.h"
+#include "engine/core/Time.h"
+
 #include "engine/core/TouchControls.h"
 
 #include <imgui.h>
@@ -59,11 +62,25 @@ void WidgetPainter::Draw(const WidgetLayout& layout) {
 }
 
 void WidgetPainter::DrawCrosshair(float width, float height) {
+    if (Crosshair::hidden) return;
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     ImVec2 c(width * 0.5f, height * 0.5f);
-    float r = std::max(2.0f, height / 360.0f);
-    dl.AddCircleFilled(c, r + 1.0f, Col({0, 0, 0, 0.5f}), 12);
-    dl.AddCircleFilled(c, r, Col({kBone.x, kBone.y, kBone.z, 0.7f}), 12);
+    // Sized by the window, readable on a large screen too.
+    const float unit = std::max(1.0f, height / 720.0f);
+    const float r = 3.0f * unit;
+    dl.AddCircleFilled(c, r + 1.5f * unit, Col({0, 0, 0, 0.55f}), 16);
+    dl.AddCircleFilled(c, r, Col({kBone.x, kBone.y, kBone.z, 0.85f}), 16);
+    // On something usable: a ring around the dot.
+    if (Crosshair::onUsable) {
+        dl.AddCircle(c, 11.0f * unit, Col({0, 0, 0, 0.5f}), 32, 4.0f * unit);
+        dl.AddCircle(c, 11.0f * unit, Col({kBone.x, kBone.y, kBone.z, 0.95f}), 32, 2.0f * unit);
+    }
+    // Just picked something up: a ring that widens and fades.
+    const float since = Time::time() - Crosshair::pickedAt;
+    if (since >= 0.0f && since < Crosshair::kFlashSeconds) {
+        const float t = since / Crosshair::kFlashSeconds;
+        dl.AddCircle(c, (12.0f + 30.0f * t) * unit, Col({0.95f, 0.8f, 0.3f, 0.9f * (1.0f - t)}), 48, 3.0f * unit);
+    }
 }
 
 void WidgetPainter::DrawJoystick(ImDrawList& dl, const PlacedWidget& p, const TouchJoystick& stick) {

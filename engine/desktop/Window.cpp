@@ -91,6 +91,24 @@ void Window::SetVsync(bool on) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
+void Window::SetSize(int width, int height) {
+    if (!window_) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w == width && h == height) return;
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Window::SetIcon(int width, int height, const std::vector<uint8_t>& rgba) {
+    if (!window_ || width <= 0 || height <= 0 || rgba.size() < size_t(width) * size_t(height) * 4) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 int Window::drawableWidth() const {
     int w = 0, h = 0;
     if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);

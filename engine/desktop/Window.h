@@ -1,7 +1,9 @@
 #pragma once
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context, windowed or
 // fullscreen, with vsync. One per process.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -32,6 +34,10 @@ public:
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
     bool fullscreen() const { return fullscreen_; }
     void SetVsync(bool on);
+    // The windowed size (kept for when fullscreen ends).
+    void SetSize(int width, int height);
+    // The picture the desktop shows for the window (RGBA rows from the top).
+    void SetIcon(int width, int height, const std::vector<uint8_t>& rgba);
 
     // Size of the drawable in pixels (differs from the window size on high-DPI screens).
     int drawableWidth() const;

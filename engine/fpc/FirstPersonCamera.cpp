@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/fpc/FirstPersonController.h"
 #include "engine/fpc/FirstPersonInput.h"
+#include "engine/fpc/ViewPreferences.h"
 #include "engine/render/Camera.h"
 
 #include <glm/gtc/constants.hpp>
@@ -48,11 +49,12 @@ std::vector<FpcComponent::Param> FirstPersonCamera::Params() {
 }
 
 void FirstPersonCamera::Awake() {
-    camera_ = gameObject().GetComponent<Camera>();
-    input_ = gameObject().GetComponentInParent<FirstPersonInput>();
-    controller_ = gameObject().GetComponentInParent<FirstPersonController>();
+    camera_ = GetComponent<Camera>();
+    input_ = GetComponentInParent<FirstPersonInput>();
+    controller_ = GetComponentInParent<FirstPersonController>();
     basePosition_ = transform().localPosition;
     if (fieldOfView <= 0.0f && camera_) fieldOfView = camera_->fieldOfView;
+    baseFieldOfView_ = fieldOfView;
 }
 
 void FirstPersonCamera::OnEnable() { TakeAnglesFromTransforms(); }
@@ -81,7 +83,7 @@ void FirstPersonCamera::SetAngles(float yaw, float pitch) {
 }
 
 void FirstPersonCamera::Update() {
-    if (!input_ || input_->destroyed()) input_ = gameObject().GetComponentInParent<FirstPersonInput>();
+    if (!input_ || input_->destroyed()) input_ = GetComponentInParent<FirstPersonInput>();
     glm::vec2 look = input_ ? input_->LookInput() : glm::vec2(0.0f);
     if (look.x != 0.0f || look.y != 0.0f) {
         yaw_ = std::remainder(yaw_ + look.x, 360.0f);
@@ -93,12 +95,13 @@ void FirstPersonCamera::Update() {
 
 void FirstPersonCamera::LateUpdate() {
     float dt = Time::deltaTime();
-    if (!controller_ || controller_->destroyed()) controller_ = gameObject().GetComponentInParent<FirstPersonController>();
+    if (!controller_ || controller_->destroyed()) controller_ = GetComponentInParent<FirstPersonController>();
 
     // Bob: one footfall per step length walked, full size at walking speed.
     float speed = controller_ && controller_->isGrounded() ? controller_->horizontalSpeed() : 0.0f;
     float wanted = bobSpeedFull > 0.0f ? std::min(speed / bobSpeedFull, 1.5f) : 0.0f;
     bobWeight_ = Approach(bobWeight_, wanted, kBobEase * dt);
+    if (!ViewPreferences::headBob) bobWeight_ = 0.0f;
     if (bobStepLength > 0.0f) bobPhase_ += speed * dt / bobStepLength * glm::pi<float>();
     bobPhase_ = std::fmod(bobPhase_, glm::two_pi<float>());
     glm::vec3 bob{bobAmplitudeX * std::sin(bobPhase_), bobAmplitudeY * std::sin(2.0f * bobPhase_), 0.0f};
@@ -113,8 +116,13 @@ void FirstPersonCamera::LateUpdate() {
                    swayRoll * std::sin(swayPhase_)};
     sway *= swayWeight_;
 
-    if (camera_ && !camera_->destroyed() && fieldOfView > 0.0f)
-        camera_->fieldOfView = Approach(camera_->fieldOfView, fieldOfView, fieldOfViewSpeed * dt);
+    if (camera_ && !camera_->destroyed() && fieldOfView > 0.0f) {
+        // The player's own field of view moves the ordinary view; a preset's change rides on it.
+        float target = fieldOfView;
+        if (ViewPreferences::fieldOfView > 0.0f && baseFieldOfView_ > 0.0f)
+            target = std::clamp(fieldOfView - baseFieldOfView_ + ViewPreferences::fieldOfView, 20.0f, 120.0f);
+        camera_->fieldOfView = Approach(camera_->fieldOfView, target, fieldOfViewSpeed * dt);
+    }
     Apply(bob * bobWeight_, roll, sway);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The controller's camera component (on the player camera, a child of the player):
 // turns the body left and right and the camera up and down from the input component's
-// look degrees, bobs the view with the player's steps and, under "Drunk", sways it.
+// look degrees, bobs the view with the player's steps (unless the player turned that off) and, under "Drunk", sways it.
 // Disabled, it leaves the camera alone, so a monster's kill sequence can turn it; when
 // enabled again it carries on from wherever the view then points.
 #include "engine/fpc/FpcComponent.h"
@@ -55,6 +55,7 @@ private:
     FirstPersonController* controller_ = nullptr;
     Camera* camera_ = nullptr;
     glm::vec3 basePosition_{0.0f};
+    float baseFieldOfView_ = 0.0f;  // the wanted field of view the level set up
     float yaw_ = 0.0f;
     float pitch_ = 0.0f;
     float bobPhase_ = 0.0f;   // radians; a full turn is two footfalls

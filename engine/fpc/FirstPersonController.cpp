@@ -21,8 +21,8 @@ std::vector<FpcComponent::Param> FirstPersonController::Params() {
 }
 
 void FirstPersonController::Awake() {
-    input_ = gameObject().GetComponent<FirstPersonInput>();
-    capsule_ = gameObject().GetComponent<CapsuleCollider>();
+    input_ = GetComponent<FirstPersonInput>();
+    capsule_ = GetComponent<CapsuleCollider>();
 }
 
 CharacterShape FirstPersonController::Shape() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/fpc/PlayerEventHandler.h"
+#include "engine/fpc/ViewPreferences.h"
 
 namespace ocels {
 
@@ -23,7 +24,7 @@ void FirstPersonInput::SetLookSensitivity(float horizontal, float vertical) {
 PlayerEventHandler* FirstPersonInput::Handler() const {
     // Looked up again when the cached one is gone (its object may have been destroyed).
     if (handler_ && scene().FindById(handlerObject_) && !handler_->destroyed()) return handler_;
-    handler_ = gameObject().GetComponent<PlayerEventHandler>();
+    handler_ = GetComponent<PlayerEventHandler>();
     if (!handler_) handler_ = PlayerEventHandler::Find(scene());
     handlerObject_ = handler_ ? handler_->gameObject().id() : 0;
     return handler_;
@@ -51,6 +52,7 @@ glm::vec2 FirstPersonInput::MoveInput() const {
 glm::vec2 FirstPersonInput::LookInput() const {
     if (paused() || !isActiveAndEnabled()) return glm::vec2(0.0f);
     glm::vec2 look = Input::Look();
+    if (ViewPreferences::invertY) look.y = -look.y;
     glm::vec2 degrees{look.x * mouseLookSensitivityX, look.y * mouseLookSensitivityY};
     return degrees * lookDegreesPerUnit + Input::Turn();
 }

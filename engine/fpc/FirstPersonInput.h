@@ -1,7 +1,8 @@
 #pragma once
 // The controller's input component (on the player): turns this frame's Input into walk
 // axes and look degrees for the controller and the camera. Mouse or touch-pad look is
-// scaled by the look sensitivity; a script's exact turn is not. While the player event
+// scaled by the look sensitivity (and flipped up and down when the player asked for it);
+// a script's exact turn is not. While the player event
 // handler's Pause is set it gives nothing.
 #include "engine/fpc/FpcComponent.h"
 

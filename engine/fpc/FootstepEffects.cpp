@@ -15,7 +15,7 @@ std::vector<FpcComponent::Param> FootstepEffects::Params() {
     return {{"stepLength", &stepLength}, {"referenceSpeed", &referenceSpeed}, {"stepJitter", &stepJitter}, {"volume", &volume}, {"minSpeed", &minSpeed}};
 }
 
-void FootstepEffects::Awake() { controller_ = gameObject().GetComponent<FirstPersonController>(); }
+void FootstepEffects::Awake() { controller_ = GetComponent<FirstPersonController>(); }
 
 void FootstepEffects::OnEnable() {
     last_ = transform().position();

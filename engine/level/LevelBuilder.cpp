@@ -1,5 +1,6 @@
 #include "engine/level/LevelBuilder.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/level/LevelCells.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -1,5 +1,6 @@
 #include "engine/level/LevelGeometry.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"

@@ -36,26 +36,28 @@ std::vector<std::string> LevelScenes::RegisterDirectory(const std::string& dir) 
     if (ec) Log::Error("levels folder " + dir + " cannot be read");
     std::sort(files.begin(), files.end());
     for (const auto& f : files)
-        if (RegisterFile(f)) names.push_back(*LevelParser::ReadLevelName(f));
+        if (auto name = Register(f)) names.push_back(std::move(*name));
     return names;
 }
 
-bool LevelScenes::RegisterFile(const std::string& path) {
+bool LevelScenes::RegisterFile(const std::string& path) { return Register(path).has_value(); }
+
+std::optional<std::string> LevelScenes::Register(const std::string& path) {
     auto name = LevelParser::ReadLevelName(path);
     if (!name) {
         Log::Error(path + ": no 'level NAME' line; the file is not registered as a scene");
-        return false;
+        return std::nullopt;
     }
     // The game's own scenes keep their names: a level file called "Menu" would replace the menu.
     if (Engine::HasScene(*name) && paths().find(*name) == paths().end()) {
         Log::Error(path + ": scene '" + *name + "' is one of the game's own scenes; the level is not registered");
-        return false;
+        return std::nullopt;
     }
     if (auto it = paths().find(*name); it != paths().end() && it->second != path)
         Log::Warn(path + ": scene '" + *name + "' is also the level " + it->second + "; this file takes the name");
     paths()[*name] = path;
     Engine::RegisterScene(*name, [path](Scene& scene) { Load(path, scene); });
-    return true;
+    return name;
 }
 
 std::string LevelScenes::PathOf(const std::string& sceneName) {

@@ -4,6 +4,7 @@
 // problem as "file:line: message" and leaves the scene empty; it never stops the game.
 #include "engine/level/LoadedLevel.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     static bool Load(const std::string& path, Scene& scene);
     // The path of a level file by scene name (after registering), or empty.
     static std::string PathOf(const std::string& sceneName);
+
+private:
+    // RegisterFile, giving the scene name.
+    static std::optional<std::string> Register(const std::string& path);
 };
 
 }  // namespace ocels

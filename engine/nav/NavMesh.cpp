@@ -1,5 +1,6 @@
 #include "engine/nav/NavMesh.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/detail/NavMeshCache.h"

@@ -1,6 +1,5 @@
 #include "engine/physics/CapsuleCast.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/detail/BulletBody.h"
 

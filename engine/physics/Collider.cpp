@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,7 +32,7 @@ void Collider::ShapeChanged() {
     if (body_) scene().System<PhysicsWorld>().Rebuild(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 
 Bounds Collider::bounds() const {
     if (!body_) return {};

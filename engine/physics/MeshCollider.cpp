@@ -1,6 +1,5 @@
 #include "engine/physics/MeshCollider.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/detail/BulletBody.h"
 

@@ -1,5 +1,4 @@
 // Ray casts, sphere casts and overlap tests of PhysicsWorld.
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"

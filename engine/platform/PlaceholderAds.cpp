@@ -15,7 +15,9 @@ void PlaceholderAds::DoInitialize(const std::string& gameId, bool testMode) {
         return;
     }
     initialized_ = true;
-    Log::Debug("placeholder ads started for game '" + gameId + "'" + (testMode ? " in test mode" : ""));
+    // The identifier is the phone store's; on the desktop it names nothing worth a log line.
+    Log::Debug(std::string("placeholder ads started: each video is a short full-screen stand-in") +
+               (testMode ? " (test mode)" : ""));
     if (auto* l = listener()) l->OnInitializationComplete();
 }
 

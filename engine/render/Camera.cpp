@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,6 +1,5 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 
 namespace ocels {
@@ -25,6 +24,6 @@ Material& MeshRenderer::material() {
     return *sharedMaterials.front();
 }
 
-MeshFilter* MeshRenderer::filter() const { return gameObject().GetComponent<MeshFilter>(); }
+MeshFilter* MeshRenderer::filter() const { return GetComponent<MeshFilter>(); }
 
 }  // namespace ocels

@@ -38,11 +38,20 @@ std::filesystem::path DataFolder::Path() {
     return folder;
 }
 
-std::filesystem::path DataFolder::CacheFolder() {
-    if (!overridePath().empty()) return overridePath() / "cache";
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "ocels";
-    return HomeFolder() / ".cache" / "ocels";
+namespace {
+// $<variable>/ocels, or ~/<fallback>/ocels; `sub` of an overridden data folder.
+std::filesystem::path XdgFolder(const char* variable, const char* fallback, const char* sub) {
+    if (!overridePath().empty()) return overridePath() / sub;
+    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') return std::filesystem::path(xdg) / "ocels";
+    return HomeFolder() / fallback / "ocels";
 }
+}  // namespace
+
+std::filesystem::path DataFolder::CacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache", "cache"); }
+
+std::filesystem::path DataFolder::ConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config", "config"); }
+
+std::filesystem::path DataFolder::StateFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state", "state"); }
 
 std::filesystem::path DataFolder::File(std::string_view name) { return Path() / name; }
 

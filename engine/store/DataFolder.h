@@ -18,6 +18,12 @@ public:
     // Where the game keeps what it can make again (built navigation meshes): "cache" in
     // an overridden data folder, else $XDG_CACHE_HOME/ocels or ~/.cache/ocels. Not created here.
     static std::filesystem::path CacheFolder();
+    // The options a player may edit by hand: "config" in an overridden data folder, else
+    // $XDG_CONFIG_HOME/ocels or ~/.config/ocels. Not created here.
+    static std::filesystem::path ConfigFolder();
+    // Logs worth keeping between runs (a crash's): "state" in an overridden data folder,
+    // else $XDG_STATE_HOME/ocels or ~/.local/state/ocels. Not created here.
+    static std::filesystem::path StateFolder();
     // Uses `folder` from now on (--data-dir, tests); an empty path restores the default rule.
     static void SetOverride(std::filesystem::path folder);
 };

@@ -13,19 +13,12 @@ namespace ocels {
 namespace {
 
 using nlohmann::json;
+using test::Named;
 
 std::vector<json> RunScenario(const std::string& name, uint64_t seed) { return test::RunScenarioDumps(name, seed, true); }
 
 float Across(const json& a, const json& b) {
     return std::hypot(a[0].get<float>() - b[0].get<float>(), a[2].get<float>() - b[2].get<float>());
-}
-
-const json& Named(const json& list, const std::string& name) {
-    for (const auto& e : list)
-        if (e["name"] == name) return e;
-    static const json none;
-    ADD_FAILURE() << "no " << name << " in " << list.dump();
-    return none;
 }
 
 bool AnyPortalActive(const json& dump) {

@@ -1,6 +1,7 @@
 // The bot chased in the Mansion: it runs for a room behind a door that stops the monster
 // (the drawing room's door to the music room, here), stays there while the monster searches
 // the room outside, and lives; it sprints as it runs.
+#include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/SprintManager.h"
 #include "player/PlayerManager.h"

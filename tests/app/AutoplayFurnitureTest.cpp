@@ -1,5 +1,6 @@
 // The bot and the Mansion's furniture: a bag shut in a drawer is taken by tapping the
 // drawer open first, then the bag; the doors on the way open by themselves.
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "player/PlayerManager.h"
 #include "props/Drawer.h"

@@ -2,6 +2,7 @@
 // wardrobe, it turns the portraits in the order the study's sketches show, walks into the
 // room over the porch for the bag, and names the portraits it turned; with no bag there
 // it leaves the portraits alone.
+#include "engine/core/GameObject.h"
 #include "engine/fpc/FirstPersonController.h"
 #include "player/PlayerManager.h"
 #include "props/PortraitsMinigame.h"

@@ -1,6 +1,7 @@
 // The bot and the monster's view: with ocels in stock it looks through the monster's eyes
 // when the monster is close but out of sight (here on the floor below), stands still while
 // the view lasts, and spends nothing while it can see the monster itself.
+#include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/OcelsManager.h"
 #include "game/Vision.h"

@@ -5,6 +5,7 @@
 #include "engine/bundle/ContentBundles.h"
 #include "engine/core/Log.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 nlohmann::json PlayHospital(const fs::path& data, const std::string& contentUrl) {
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
     RunOptions o;
     o.headless = true;
     o.seed = 3;
@@ -28,7 +29,7 @@ nlohmann::json PlayHospital(const fs::path& data, const std::string& contentUrl)
     std::ostringstream out, err;
     EXPECT_EQ(RunHeadless(o, out, err), 0) << err.str();
     ContentBundles::SetAddress({});
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)
         if (!line.empty() && line.front() == '{') return nlohmann::json::parse(line);
@@ -36,7 +37,9 @@ nlohmann::json PlayHospital(const fs::path& data, const std::string& contentUrl)
     return {};
 }
 
-TEST(LevelBundleScenarioTest, TheHospitalArrivesAsABundleAndTheNextRunOpensItFromTheCache) {
+class LevelBundleScenarioTest : public test::ProcessStateTest {};
+
+TEST_F(LevelBundleScenarioTest, TheHospitalArrivesAsABundleAndTheNextRunOpensItFromTheCache) {
     Log::SetConsoleLevel(Log::Level::Error);
     test::TempDir data("ocels-bundle-run");
     EXPECT_EQ(PlayHospital(data.path(), "").value("scene", ""), "Hospital");

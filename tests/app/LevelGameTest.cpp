@@ -6,7 +6,6 @@
 #include "app/runner/GameBoot.h"
 #include "app/runner/GameStart.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/MoneyBagsManager.h"

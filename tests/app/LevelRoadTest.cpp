@@ -4,6 +4,7 @@
 #include "app/runner/GameBoot.h"
 #include "app/runner/GameStart.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/level/LevelParser.h"
 #include "menus/PostGameAd.h"
@@ -11,6 +12,7 @@
 #include "monsters/EnemyParent.h"
 #include "rules/EnumNames.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LevelRoadTest, EveryLevelOpensFromTheMenuThroughTheTransitScreen) {
+class LevelRoadTest : public test::ProcessStateTest {};
+
+TEST_F(LevelRoadTest, EveryLevelOpensFromTheMenuThroughTheTransitScreen) {
     Log::SetConsoleLevel(Log::Level::Error);
     int levels = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(OCELS_SOURCE_DIR) / "levels")) {
@@ -35,7 +39,7 @@ TEST(LevelRoadTest, EveryLevelOpensFromTheMenuThroughTheTransitScreen) {
         if (!level || *level == Level::School) continue;
         SCOPED_TRACE(name);
         ++levels;
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         PostGameAd::ResetFlagsForTests();
         test::TempDir data("ocels-level-road");
         Engine engine;
@@ -61,7 +65,7 @@ TEST(LevelRoadTest, EveryLevelOpensFromTheMenuThroughTheTransitScreen) {
         ASSERT_NE(monster, nullptr);
         EXPECT_EQ(monster->gameObject().name, *level == Level::Prison ? "Enemy_Rizuzi" : "Enemy_Charlie");
     }
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
     EXPECT_GE(levels, 2);
 }
 

@@ -15,20 +15,8 @@ namespace ocels {
 namespace {
 
 using nlohmann::json;
-
-const json& Named(const json& list, const std::string& name) {
-    for (const json& item : list)
-        if (item.value("name", "") == name) return item;
-    static const json none;
-    ADD_FAILURE() << "no " << name << " in " << list.dump();
-    return none;
-}
-
-glm::vec3 PositionOf(const json& dump, const std::string& name) {
-    const json& o = Named(dump["objects"], name);
-    if (!o.contains("position")) return glm::vec3(1e9f);
-    return {o["position"][0].get<float>(), o["position"][1].get<float>(), o["position"][2].get<float>()};
-}
+using test::Named;
+using test::PositionOf;
 
 // The sound plays of a dump as "group/variation".
 std::vector<std::string> Sounds(const json& dump) {
@@ -68,8 +56,21 @@ TEST(MechanismScenarioTest, APortalThrowsThePlayerToOneOfTheExits) {
 TEST(MechanismScenarioTest, TheMapOpensOnThePlayersFloorPausesAndCloses) {
     auto dumps = test::RunScenarioDumps("mansion_map.txt", 7);
     ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_EQ(dumps[0]["mechanisms"]["map"], (json{{"open", true}, {"floor", 1}}));
+    const json& open = dumps[0]["mechanisms"]["map"];
+    EXPECT_TRUE(open["open"].get<bool>());
+    EXPECT_EQ(open["floor"], 1);
+    // The fragment picked up is marked on the map where it lay, under the player's mark;
+    // the two still lying about are not.
+    const json& shadows = open["shadows"];
+    ASSERT_EQ(shadows.size(), 3u) << shadows.dump();
+    ASSERT_FALSE(shadows["MapFragment_sittingShadow"].is_null()) << shadows.dump();
+    EXPECT_TRUE(shadows["MapFragment_diningShadow"].is_null());
+    EXPECT_TRUE(shadows["MapFragment_chapelShadow"].is_null());
+    const glm::vec2 mark{shadows["MapFragment_sittingShadow"][0].get<float>(), shadows["MapFragment_sittingShadow"][1].get<float>()};
+    const glm::vec2 player{open["player"][0].get<float>(), open["player"][1].get<float>()};
+    EXPECT_LT(glm::distance(mark, player), 8.0f) << "the scrap is drawn where the fragment lay";
     EXPECT_FALSE(dumps[1]["mechanisms"]["map"]["open"].get<bool>());
+    EXPECT_TRUE(dumps[1]["mechanisms"]["map"]["shadows"]["MapFragment_sittingShadow"].is_null()) << "shut with the map";
 }
 
 TEST(MechanismScenarioTest, TheTelephoneRingsAndItsMessagePlays) {

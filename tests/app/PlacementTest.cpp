@@ -37,15 +37,11 @@ const fs::path kSource = OCELS_SOURCE_DIR;
 
 // Level kinds deliberately placed in no level a player reaches yet.
 const std::map<std::string, std::string> kUnplacedKinds = {
-    {"Lift", "a lift needs a shaft through three floors; the Mansion has its stairs and no shaft, and the "
-             "level with the lift (a hospital) is not built yet"},
     {"DoorDouble", "the Mansion's wide doorways stand open for the monster to search the rooms behind"},
     {"QAParking_Door", "it slides open for the player only: the Mansion leaves its openings to the monster, and "
                        "the levels with sliding doors are not built yet"},
     {"carAlaram", "cars stand in the parking and village levels, which are not built yet; the Mansion has no drive"},
     {"CarOpen", "see carAlaram"},
-    {"Freezer", "the freezer is the Hospital's, with its journal entry, and the Hospital is not built yet"},
-    {"HideForHospital", "scenery a level shares with the Hospital, which is not built yet"},
     {"Switch", "console-only scenery: nothing in the levels built so far is"},
     {"ScrollTexture", "a drifting surface (water, mist) for the outdoor levels, which are not built yet"},
     {"Cam", "a sweeping security camera for the modern levels, which are not built yet"},
@@ -57,13 +53,10 @@ const std::map<std::string, std::string> kUnplacedKinds = {
 // Components of the game folders deliberately in no scene a real game builds.
 const std::map<std::string, std::string> kUnplacedComponents = {
     {"spawner", "a test aid: a grid of monsters for test scenes"},
-    {"Lift", "see the level kind"},
     {"QAParking_Door", "see the level kind"},
     {"DoorDouble", "see the level kind"},
     {"carAlaram", "see the level kind"},
     {"CarOpen", "see the level kind"},
-    {"Freezer", "see the level kind"},
-    {"HideForHospital", "see the level kind"},
     {"Switch", "see the level kind"},
     {"ScrollTexture", "see the level kind"},
     {"Cam", "see the level kind"},

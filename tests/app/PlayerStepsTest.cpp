@@ -5,6 +5,7 @@
 #include "app/runner/ScenarioRunner.h"
 #include "content/FirstPersonRig.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/physics/Layers.h"

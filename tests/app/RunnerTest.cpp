@@ -2,6 +2,7 @@
 #include "app/runner/Scenario.h"
 #include "app/runner/ScenarioRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/PlayerPrefs.h"
 #include "rules/GlobalState.h"

@@ -11,6 +11,7 @@
 #include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
+#include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,22 @@ inline std::vector<nlohmann::json> RunScenarioDumpsIn(const std::string& dataDir
 inline std::vector<nlohmann::json> RunScenarioDumps(const std::string& name, uint64_t seed, bool dumpAtEnd = false) {
     TempDir data("ocels-scenario");
     return RunScenarioDumpsIn(data.path().string(), name, seed, dumpAtEnd);
+}
+
+// The entry of a dump's list (objects, monsters, portals...) whose "name" is `name`; a test
+// failure and an empty entry when there is none.
+inline const nlohmann::json& Named(const nlohmann::json& list, const std::string& name) {
+    for (const nlohmann::json& item : list)
+        if (item.value("name", "") == name) return item;
+    static const nlohmann::json none;
+    ADD_FAILURE() << "no " << name << " in " << list.dump();
+    return none;
+}
+
+// Where a dump's object stands; far away when it has no position (inactive).
+inline glm::vec3 PositionOf(const nlohmann::json& dump, const std::string& name) {
+    const nlohmann::json& p = Named(dump["objects"], name)["position"];
+    return p.is_array() ? glm::vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>()) : glm::vec3(1e9f);
 }
 
 }  // namespace ocels::test

@@ -9,6 +9,7 @@
 #include "engine/core/Widgets.h"
 #include "menus/PostGameAd.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +32,11 @@ std::vector<std::string> Shown(const Scene& scene) {
     return out;
 }
 
-TEST(TextsTest, EveryWidgetOfEverySceneShowsATranslatedText) {
+class TextsTest : public test::ProcessStateTest {};
+
+TEST_F(TextsTest, EveryWidgetOfEverySceneShowsATranslatedText) {
     Log::SetConsoleLevel(Log::Level::Error);
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
     PostGameAd::ResetFlagsForTests();
     test::TempDir data("ocels-texts");
     Engine engine;
@@ -41,7 +44,7 @@ TEST(TextsTest, EveryWidgetOfEverySceneShowsATranslatedText) {
     for (const std::string& name : Engine::SceneNames()) {
         SCOPED_TRACE(name);
         Localization::ClearMissing();
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         ASSERT_TRUE(engine.LoadSceneNow(name));
         engine.RunFrames(3);
         // The windows fill some texts when they first show: open every widget's object.
@@ -58,7 +61,7 @@ TEST(TextsTest, EveryWidgetOfEverySceneShowsATranslatedText) {
                 for (const std::string& term : missing) EXPECT_NE(text, term) << "a raw term on the screen";
         }
     }
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Named state presets of the controller's components: switching, order, the default state.
 #include "content/FirstPersonRig.h"
+#include "engine/core/GameObject.h"
 #include "engine/fpc/FirstPersonController.h"
 #include "tests/support/EngineFixture.h"
 

@@ -6,6 +6,7 @@
 #include "economy/CoinsManager.h"
 #include "economy/RewardSeams.h"
 #include "economy/RewardedAdsManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"

@@ -3,6 +3,7 @@
 #include "economy/OwnedItems.h"
 #include "economy/ProgressBar.h"
 #include "economy/StoreButtonBuyWithCoins.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/EngineServices.h"
@@ -51,7 +52,7 @@ TEST_F(Coins, ResultsRewardFollowsModeMonsterAndTheDaysFirstWin) {
         {"sandbox casual", Enemy::Sandbox, Mode::STANDARD, Difficulty::Casual, 0, 1, 3, 3},
     };
     for (auto& c : cases) {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         prefs.plain.DeleteAll();
         prefs.secure.DeleteAll();
         GlobalState::enemy = c.enemy;

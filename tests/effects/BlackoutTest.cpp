@@ -2,12 +2,18 @@
 #include "effects/LightmapBlackoutHandler.h"
 #include "effects/Negatoscope.h"
 #include "effects/ThunderStrikes.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "rules/DesktopSettings.h"
 #include "tests/effects/EffectsFixture.h"
+
+#include <cmath>
+#include <functional>
 
 namespace ocels {
 namespace {
@@ -156,6 +162,71 @@ TEST_F(ThunderTest, EnteringASecondTimeDoesNothing) {
     Walk("Player", 0.0f);
     EXPECT_TRUE(Watch(1.0f).empty());
     EXPECT_EQ(sounds().CountPlays("fx", "lightning"), 1u);
+}
+
+}  // namespace
+}  // namespace ocels
+
+namespace ocels {
+namespace {
+
+// With reduced flicker the lights never cut: the light level glides towards a dim, at most
+// kMaxLightStep a frame, through a blackout, a strobing flicker and the thunder alike.
+class ReducedFlickerTest : public ThunderTest {
+protected:
+    static float Level() { return Shader::GetGlobalFloat("_LightLevel", 1.0f); }
+    // The largest change of the light level from one frame to the next over `frames`,
+    // with `each` run before every frame.
+    float LargestStep(int frames, const std::function<void(int)>& each = {}) {
+        float last = Level(), largest = 0.0f;
+        for (int i = 0; i < frames; ++i) {
+            if (each) each(i);
+            Frames(1);
+            largest = std::max(largest, std::abs(Level() - last));
+            last = Level();
+        }
+        return largest;
+    }
+};
+
+TEST_F(ReducedFlickerTest, ABlackoutDimsSlowlyAndTheLightmapsStayLit) {
+    ASSERT_FALSE(DesktopSettings::SetFlag("reducedFlicker", true));
+    StartStorm();
+    const auto lit = maps().lightmaps.front().lightmapColor;
+    BlackoutManager::Instance().Off();
+    EXPECT_LE(LargestStep(60), BlackoutManager::kMaxLightStep + 1e-5f);
+    EXPECT_NEAR(Level(), BlackoutManager::kSoftDark, 1e-4f);
+    EXPECT_EQ(maps().lightmaps.front().lightmapColor, lit);
+    EXPECT_TRUE(LampOn());
+    BlackoutManager::Instance().On();
+    EXPECT_LE(LargestStep(60), BlackoutManager::kMaxLightStep + 1e-5f);
+    EXPECT_FLOAT_EQ(Level(), 1.0f);
+}
+
+TEST_F(ReducedFlickerTest, AStrobeAndTheThunderChangeTheLightByLittleEachFrame) {
+    ASSERT_FALSE(DesktopSettings::SetFlag("reducedFlicker", true));
+    StartStorm();
+    // The lamp's flicker: off and on every other frame.
+    EXPECT_LE(LargestStep(120, [](int i) { i % 2 ? BlackoutManager::Instance().On() : BlackoutManager::Instance().Off(); }),
+              BlackoutManager::kMaxLightStep + 1e-5f);
+    BlackoutManager::Instance().On();
+    Frames(60);
+    Walk("Player", 0.0f);
+    EXPECT_LE(LargestStep(60), BlackoutManager::kMaxLightStep + 1e-5f);
+    EXPECT_EQ(sounds().CountPlays("fx", "lightning"), 1u);
+}
+
+TEST_F(ReducedFlickerTest, WithoutItABlackoutSwitchesTheLightmapsAtOnce) {
+    StartStorm();
+    BlackoutManager::Instance().Off();
+    Frames(1);
+    EXPECT_EQ(maps().lightmaps.front().lightmapColor, "Dark-0");
+    EXPECT_FLOAT_EQ(Level(), 1.0f);
+    // Turned on in the dark, the lights come back and the dimming takes over.
+    ASSERT_FALSE(DesktopSettings::SetFlag("reducedFlicker", true));
+    Frames(1);
+    EXPECT_NE(maps().lightmaps.front().lightmapColor, "Dark-0");
+    EXPECT_LT(Level(), 1.0f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "effects/Negatoscope.h"
 #include "effects/ScreenFader.h"
 #include "effects/ThunderStrikes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/level/LevelBuilder.h"
 #include "engine/level/LevelParser.h"

@@ -3,6 +3,7 @@
 #include "effects/FalloffSettings.h"
 #include "effects/OptionsBrightness.h"
 #include "effects/ReplacementShader.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/effects/EffectsFixture.h"

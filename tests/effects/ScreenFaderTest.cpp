@@ -1,5 +1,6 @@
 #include "effects/ScreenFader.h"
 
+#include "engine/core/GameObject.h"
 #include "tests/effects/EffectsFixture.h"
 
 namespace ocels {

@@ -1,6 +1,7 @@
 // The Endless mode in the Mansion: bags come back once the player has left their floor,
 // the count has no total, the monster is never woken by the bags and nothing lets the
 // player out.
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"

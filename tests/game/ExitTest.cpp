@@ -1,5 +1,6 @@
 // The exits: not enough bags, enough bags and where the way out leads, the Prison exit's
 // direct press and the plain second exit.
+#include "engine/core/GameObject.h"
 #include "game/DOOREXIT2.h"
 #include "game/ExitDoor.h"
 #include "game/MoneyBagsManager.h"
@@ -68,7 +69,7 @@ TEST_F(ExitTest, WithEveryBagTheExitWinsAndLeavesByTheStoryOrTheTransitScene) {
         {Enemy::Sandbox, Mode::STANDARD, "PostGameAd"},
     };
     for (const auto& c : cases) {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         GlobalState::enemy = c.enemy;
         GlobalState::mode = c.mode;
         LoadExitScene(12);

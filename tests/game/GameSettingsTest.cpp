@@ -1,6 +1,7 @@
 #include "game/GameSettings.h"
 
 #include "effects/ScreenFader.h"
+#include "engine/core/GameObject.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/rules/RulesFixture.h"
 

@@ -1,6 +1,7 @@
 // The bag manager in the Mansion's geometry: which bags stay per floor for each scene and
 // difficulty, the count, the third bag, the last needed bag, the objective line and the
 // monster speed; and the random spread of scenes that hand over a pool.
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/MeshRenderer.h"
@@ -45,7 +46,7 @@ TEST_F(MoneyBagsTest, EachSceneKeepsItsFloorCapsAndNeedsItsCount) {
         {"FOREST", Difficulty::Normal, Level::FOREST, 20, {}}, // no rule row: nothing thinned
     };
     for (const auto& c : cases) {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         GlobalState::difficulty = c.difficulty;
         GlobalState::level2 = Level2::OldVillage;
         LoadMansionAs(c.scene);
@@ -183,7 +184,7 @@ public:
     void Start() override { StartCoroutine(Loop()); }
     Task Loop() {
         while (true) {
-            if (auto* agent = gameObject().GetComponent<NavMeshAgent>()) agent->speed = 0.7f;
+            if (auto* agent = GetComponent<NavMeshAgent>()) agent->speed = 0.7f;
             co_await NextFrame();
         }
     }

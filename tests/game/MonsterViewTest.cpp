@@ -1,6 +1,7 @@
 // The monster view and the revive with the Mansion's real monster: the level start's flash
 // wakes Rizuzi, a view looks through its camera, and a revive after a watched video puts
 // it at the node farthest from the player.
+#include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "game/RegisterGame.h"

@@ -2,6 +2,7 @@
 // twelfth, the potion's five, the level start's flash and reset, the HUD count, and the
 // Endless pickups that come back from another floor only.
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ExtraOcelsEffect.h"
@@ -31,7 +32,7 @@ TEST_F(OcelsTest, EachDifficultyPlacesItsTierOfDistinctPickups) {
                                                    {Difficulty::Normal, 11}, {Difficulty::Hard, 2},
                                                    {Difficulty::Nightmare, 0}};
     for (auto [difficulty, expected] : cases) {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         GlobalState::difficulty = difficulty;
         LoadMansionAs("Mansion");
         Seconds(0.9f);

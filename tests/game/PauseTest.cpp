@@ -2,6 +2,7 @@
 // game time) and tells (PAUSE, the HUD that hides), the lost focus, quitting to the menu,
 // and the potion countdown on the HUD.
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/fpc/PlayerEventHandler.h"
 #include "monsters/DeadPoint.h"
 #include "tests/game/FlowTest.h"

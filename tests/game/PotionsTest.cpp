@@ -5,6 +5,7 @@
 #include "effects/LimitedVisionEffect.h"
 #include "effects/MoneyBagsVisionEffect.h"
 #include "effects/SprintEffect.h"
+#include "engine/core/GameObject.h"
 #include "engine/fpc/FirstPersonCamera.h"
 #include "engine/fpc/FirstPersonController.h"
 #include "engine/fpc/FootstepEffects.h"

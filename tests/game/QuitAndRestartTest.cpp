@@ -1,5 +1,6 @@
 // The small components that leave: quitting, opening a named scene, relaunching the
 // program, and the menu a new player sees once after the consent screen.
+#include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "game/LoadQuitScene.h"
 #include "game/LoadScene.h"

@@ -3,6 +3,7 @@
 // and only a faster win replaces it.
 #include "economy/Newskull2.h"
 #include "economy/newSkull.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"

@@ -1,6 +1,7 @@
 // The results scene "Win": what it pays, the best times under the Mansion keys, the
 // Endless score, the lines it shows, the monster's picture, the summary and its buttons.
 #include "economy/ProgressBar.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SecurePrefs.h"
@@ -43,7 +44,7 @@ TEST_F(ResultsTest, PaysByModeAndMonsterWithTheDaysFirstWin) {
         {"a monster without speeds", Enemy::Witch, Mode::PIXEL, Difficulty::Casual, 0, 1, 6, 12, 6},
     };
     for (const auto& c : cases) {
-        GlobalState::ResetForTests();
+        test::ResetProcessState();
         prefs.plain.DeleteAll();
         prefs.secure.DeleteAll();
         GlobalState::enemy = c.enemy;

@@ -1,6 +1,7 @@
 // Death and what follows: the revive window three seconds later, revives after watched
 // videos (as many as the player watches), giving up, the end of the game offline, and
 // the near miss of a death with every bag in.
+#include "engine/core/GameObject.h"
 #include "game/MoneyBagsManager.h"
 #include "tests/game/FlowTest.h"
 

@@ -1,5 +1,6 @@
 // The sprint button, its countdowns, the free first sprint, charges, the offer window and
 // the speed potion's sprint cutting into them.
+#include "engine/core/GameObject.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Time.h"
 #include "game/PauseManager.h"

@@ -1,6 +1,7 @@
 // The monster view through its button: the 4 s view and what it switches, the cancel
 // that still costs the ocel, death during a view, the levels and monsters where the
 // button does nothing, and the empty stock's offer of more ocels for a video.
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "props/MapManager.h"
 #include "tests/game/FlowTest.h"

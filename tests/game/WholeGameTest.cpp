@@ -1,6 +1,7 @@
 // One game in the Mansion from its start to the results: the start event, bags tapped
 // through the interaction framework and counted on the HUD, the exit refusing and then
 // letting the player out, and the results paying and keeping the time.
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/render/Camera.h"
 #include "engine/store/PlayerPrefs.h"

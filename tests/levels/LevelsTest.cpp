@@ -2,6 +2,7 @@
 // what a level must hold, a walker gets from the spawn to every patrol point, start and
 // pickup, each portal's entry point lies by the mesh, and a game started on it keeps the
 // bags its scene's rules say on each floor.
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/MessageBus.h"
 #include "engine/level/LevelParser.h"
@@ -160,9 +161,6 @@ TEST_P(LevelsTest, MostDoorwaysLetTheMonsterThrough) {
 }
 
 TEST_P(LevelsTest, NoPickupStandsInsideTheFurnitureOrWalls) {
-    // The Prison's visiting room has a potion in its glass partition (Potion_6), left to the
-    // Prison's own next change.
-    if (GetParam() == "Prison") GTEST_SKIP() << "Potion_6 stands in the visiting room's partition";
     Scene& s = Build();
     const LayerMask solid = ~LayerMask::GetMask("Interactable", "LocalPlayer", "Enemy");
     auto& world = s.System<PhysicsWorld>();

@@ -1,5 +1,6 @@
 // The Mansion as the game will meet it: what it holds, on which floors, and that a
 // monster-sized walker gets everywhere from the player's spawn, up to the attic.
+#include "engine/core/GameObject.h"
 #include "engine/fpc/CharacterMotor.h"
 #include "engine/level/LevelObjectInfo.h"
 #include "engine/level/LevelParser.h"
@@ -8,7 +9,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "monsters/FloorManager.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/NavReach.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ namespace {
 
 const std::string kMansion = std::string(OCELS_SOURCE_DIR) + "/levels/Mansion.level";
 
-class MansionTest : public test::EngineTest {
+class MansionTest : public test::GameStateTest {
 protected:
     void SetUp() override {
         LoadScene([](Scene& s) { ASSERT_TRUE(LevelScenes::Load(kMansion, s)); }, "Mansion");

@@ -2,6 +2,7 @@
 // not bought, the view switch and its file, and the day's allowance of gem videos.
 #include "economy/StoreManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/SaveFile.h"
 #include "menus/CharacterChoiceWindow.h"

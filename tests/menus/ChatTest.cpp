@@ -2,6 +2,7 @@
 // each monster gets and where each level's outro leads.
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "menus/Chat.h"
 #include "menus/ChatOutro.h"

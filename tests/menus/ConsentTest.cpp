@@ -1,6 +1,7 @@
 // The first scene: a new player is asked, counted into a cohort and sent into the Prison;
 // a returning player goes on to the menu; the options' limit-tracking toggle and the
 // connection notice.
+#include "engine/core/GameObject.h"
 #include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeNetwork.h"
 #include "engine/platform/FakePermissions.h"

@@ -2,6 +2,7 @@
 // its view, the found things, and the window's rows.
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Widgets.h"
 #include "menus/JournalCollectibles.h"

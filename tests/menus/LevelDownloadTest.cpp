@@ -2,6 +2,7 @@
 // bundle carries; a bundle that cannot be had is shown with a way back to the menu.
 #include "engine/bundle/BundleArchive.h"
 #include "engine/bundle/ContentBundles.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/level/LevelScenes.h"
 #include "menus/AssetBundleSceneLoader2.h"

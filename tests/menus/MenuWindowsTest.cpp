@@ -1,6 +1,7 @@
 // The menu's windows: the back key, the store asked for on the way back, the sound and
 // music sliders, what losing the focus closes, the version and change log texts.
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Widgets.h"
 #include "engine/platform/Application.h"
@@ -98,7 +99,7 @@ TEST_F(MenuWindowsTest, TheSoundSliderMovesTheMusicTooAndBothStartAtThisLaunchsL
     EXPECT_FLOAT_EQ(Audio::masterVolume(), 0.6f) << "the music slider leaves the sounds alone";
 
     // The next launch.
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
     OpenMenu();
     Content().ShowOptions();
     Frames(1);

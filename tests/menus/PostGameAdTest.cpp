@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "menus/LoadProgress.h"
 #include "tests/menus/MenusTest.h"
@@ -15,6 +16,24 @@ protected:
         Frames(1);
     }
 };
+
+TEST_F(PostGameAdRoad, TheObjectiveStaysUpLongEnoughToReadOnTheWayIn) {
+    PostGameAd::objectiveSeconds = PostGameAd::kReadableSeconds;
+    G::level = Level::FOREST;
+    PostGameAd::map4 = true;  // opened by name, as on a second visit
+    engine.LoadSceneNow("PostGameAd");
+    Seconds(PostGameAd::objectiveSeconds - 0.2f);
+    EXPECT_EQ(Active(), "PostGameAd");
+    Seconds(0.4f);
+    EXPECT_EQ(Active(), "FOREST");
+    // The way out of a game does not wait.
+    G::inLevel = true;
+    G::gameWon = true;
+    engine.LoadSceneNow("PostGameAd");
+    Frames(2);
+    EXPECT_EQ(Active(), "Win");
+    PostGameAd::objectiveSeconds = 0.0f;
+}
 
 TEST_F(PostGameAdRoad, DecidesWhereTheRoadGoes) {
     struct Case {
@@ -40,7 +59,7 @@ TEST_F(PostGameAdRoad, DecidesWhereTheRoadGoes) {
         {"Prison quit", Level::Prison, Mode::STANDARD, false, false, true, "MenuLoader", false},
     };
     for (const auto& c : cases) {
-        G::ResetForTests();
+        test::ResetProcessState();
         G::level = c.level;
         G::mode = c.mode;
         G::inLevel = c.inLevel;

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Widgets.h"
 #include "engine/store/SecurePrefs.h"
@@ -133,7 +134,7 @@ TEST_F(Screens, GameOverButtonsLeadOn) {
     } cases[] = {{"PlayAgainButton", "Mansion", false}, {"MenuButton", "MenuLoader", false},
                  {"StoreButton", "MenuLoader", true}};
     for (const auto& c : cases) {
-        G::ResetForTests();
+        test::ResetProcessState();
         G::inLevel = true;
         engine.LoadSceneNow("Over");
         Frames(1);

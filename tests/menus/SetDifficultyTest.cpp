@@ -1,5 +1,6 @@
 #include "menus/SetDifficulty.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "tests/rules/RulesFixture.h"
 

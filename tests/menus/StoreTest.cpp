@@ -7,6 +7,7 @@
 #include "economy/StoreManager.h"
 #include "economy/newSkull.h"
 #include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAds.h"

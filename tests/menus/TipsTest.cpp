@@ -1,4 +1,5 @@
 // The tip line after a game: what the game just played says the player needs.
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Widgets.h"
 #include "menus/TipsManager.h"
@@ -51,7 +52,7 @@ TEST_F(TipsTest, TheGuidanceAppliesOnlyToTheFirstMansionGame) {
     } cases[] = {{Level::Mansion, false, true, true}, {Level::Prison, false, true, false},
                  {Level::Mansion, true, true, false}, {Level::Mansion, false, false, false}};
     for (const auto& c : cases) {
-        G::ResetForTests();
+        test::ResetProcessState();
         PlayerPrefz::SetBool("TUTORIAL_FINISHED", c.stored);
         if (!c.stored) PlayerPrefs::DeleteKey("TUTORIAL_FINISHED");
         G::level = c.level;

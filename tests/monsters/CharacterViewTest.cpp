@@ -1,5 +1,6 @@
 // The roster's character set-up and camera view, and the third-person link that makes the
 // first-person player ride on the visible body.
+#include "engine/core/GameObject.h"
 #include "monsters/DeadPoint.h"
 #include "monsters/EnemyManager.h"
 #include "rules/GlobalState.h"

@@ -1,6 +1,7 @@
 // The floor rule of the floor service, and its heights coming from the level file.
 #include "monsters/FloorManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/level/LevelScenes.h"
 #include "tests/support/EngineFixture.h"
 

@@ -4,6 +4,7 @@
 // revive to the farthest node.
 #include "engine/anim/Animator.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/fpc/FirstPersonCamera.h"
 #include "engine/render/Camera.h"
 #include "tests/monsters/MonsterFixture.h"

@@ -4,6 +4,7 @@
 #include "effects/BlackoutManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/EngineServices.h"
 #include "engine/platform/FakeAnalytics.h"
 #include "engine/platform/ImageFile.h"

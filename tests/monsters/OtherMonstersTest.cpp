@@ -5,6 +5,7 @@
 // figures that sway or play their animations by name.
 #include "engine/anim/Animator.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Shader.h"
 #include "monsters/CharlieManager.h"

@@ -1,5 +1,6 @@
 #include "effects/DestroyRenderTexture.h"
 #include "effects/MoneyBagsVisionEffect.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/MeshRenderer.h"
 #include "monsters/EnemyCameraSettings.h"

@@ -1,6 +1,7 @@
 // The roster and the floors on the hall level: which monster objects the selection
 // wakes, the selection read as Rizuzi from 0.1 s on, the prison's rule, the same-floor
 // reports and the closeness test.
+#include "engine/core/GameObject.h"
 #include "monsters/EnemyManager.h"
 #include "monsters/FloorManager.h"
 #include "monsters/MonsterRoster.h"

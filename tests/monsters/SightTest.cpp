@@ -1,6 +1,7 @@
 // The sight test on the hall's geometry: one ray from the ray-cast origin to the heart,
 // 18 m long, blocked by walls, blind to a cloaked player; and what the state machine
 // makes of it.
+#include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "tests/monsters/MonsterFixture.h"
 

@@ -1,5 +1,6 @@
 // The small agents and aids around the monsters: the plain node patroller, the model that
 // pitches with the stairs, and the subtitle of a monster's voice.
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/level/LevelScenes.h"
 #include "engine/physics/BoxCollider.h"

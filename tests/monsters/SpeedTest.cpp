@@ -1,5 +1,6 @@
 // Speeds from the rule tables for the selection, and their growth once the monster wakes:
 // 0.1 at once and every 60 s, 0.3 in endless mode, none on Casual.
+#include "engine/core/GameObject.h"
 #include "tests/monsters/MonsterFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The shared state machine on the hall's geometry: activation, door reports, the chase
 // and its reach, the last known location, and the win.
+#include "engine/core/GameObject.h"
 #include "tests/monsters/MonsterFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The player registry, the pause switch, the sprint button's highlight and the rolling camera.
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Time.h"
 #include "player/PlayerManager.h"

@@ -1,17 +1,17 @@
 // The third-person orbit camera: behind and above the body as it faces, turned further by
 // the drag, stopped in front of a wall by its sphere cast, and off in first-person view.
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "player/ThridPersonInput.h"
 #include "rules/GlobalState.h"
 #include "tests/support/BoxScene.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 namespace ocels {
 namespace {
 
-class ThirdPersonCamera : public test::EngineTest {
+class ThirdPersonCamera : public test::GameStateTest {
 protected:
-    void TearDown() override { GlobalState::ResetForTests(); }
     ThridPersonInput& Build(cam view, bool wall) {
         GlobalState::mkmkmkmkm = view;
         ThridPersonInput* made = nullptr;

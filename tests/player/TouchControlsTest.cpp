@@ -1,6 +1,7 @@
 // The on-screen controls on a small canvas: two fingers at once (the stick walks while
 // the pad turns), the input messages switching both off mid-drag and on again, and the
 // dynamic joystick following the thumb and going back home when the option is turned off.
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/TouchControls.h"
@@ -9,20 +10,16 @@
 #include "player/TouchInputStatus.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 namespace ocels {
 namespace {
 
-class TouchControls : public test::EngineTest {
+class TouchControls : public test::GameStateTest {
 protected:
     void SetUp() override {
         Input::Reset();
         Input::state().touchUsed = true;
-    }
-    void TearDown() override {
-        Input::Reset();
-        GlobalState::ResetForTests();
     }
     void Build(bool dynamic) {
         GlobalState::dynamicJoystickEnabled = dynamic;

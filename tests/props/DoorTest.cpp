@@ -3,6 +3,7 @@
 // school clock holds doors shut or open, a closed door hides the player from the monster
 // and stops the monster walking into it; a scare door never moves while the monster is
 // on the player's floor and otherwise starts about 15 times in 101.
+#include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "monsters/EnemyParent.h"

@@ -3,6 +3,7 @@
 // out and back (a second tap mid-way wins), a cupboard door turns on its hinge while what
 // stands behind it stays put, a wardrobe opens once and leaves the tappable layer, and a
 // suitcase tells its journal entry the first time.
+#include "engine/core/GameObject.h"
 #include "menus/JournalData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"

@@ -1,11 +1,13 @@
 // The outline of props near the player on the easy difficulties, and the tutorial's
 // walk-in trigger.
+#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "props/InteractableHighlight.h"
 #include "menus/TutorialManager.h"
 #include "props/TutorialInteractionCollider.h"
 #include "rules/GlobalState.h"
+#include "tests/support/GameStateTest.h"
 #include "tests/support/PlayerScene.h"
 
 namespace ocels {
@@ -13,9 +15,9 @@ namespace {
 
 class HighlightAndTutorialTest : public test::PlayerSceneTest {
 protected:
-    void TearDown() override {
-        GlobalState::ResetForTests();
-    }
+    // The player's scene comes from the engine's fixture; the game's state is reset here.
+    HighlightAndTutorialTest() { test::ResetProcessState(); }
+    ~HighlightAndTutorialTest() override { test::ResetProcessState(); }
     // A prop whose centre is `d` metres straight ahead of the chest marker.
     void LoadWithProp(Difficulty difficulty, float d) {
         GlobalState::difficulty = difficulty;

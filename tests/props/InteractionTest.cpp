@@ -1,5 +1,6 @@
 // Tapping props: the sphere cast from the camera, its reach, blockers, the debounce, the
 // class-wide lock, input on and off, several fingers, and the desktop's direct click.
+#include "engine/core/GameObject.h"
 #include "engine/core/MessageBus.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"

@@ -3,6 +3,7 @@
 // travelling, and the sliding door that plays its clip forwards and back.
 #include "engine/anim/Animator.h"
 #include "engine/anim/LegacyAnimation.h"
+#include "engine/core/GameObject.h"
 #include "props/Lift.h"
 #include "props/QAParking_Door.h"
 #include "tests/props/PropFixture.h"

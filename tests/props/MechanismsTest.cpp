@@ -2,6 +2,8 @@
 // sketches, the portal and its exits, the floor map and the story pictures, with the
 // level's pause behind them; the school's lessons and breaks on a classroom named
 // "School"; and the checks that refuse a level whose mechanisms cannot work.
+#include "content/StoryPictures.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Widgets.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Layers.h"
@@ -234,10 +236,12 @@ TEST_F(MechanismsTest, TheMapStaysShutOnceTheMonsterHasCaughtThePlayer) {
 }
 
 TEST_F(MechanismsTest, EachStoryPictureIsShownOnceWhileTheGameHoldsStill) {
+    TextureRegistry::Remove(StoryPictures::kPhoto);
     LoadHouse();
     FullscreenStoryObject& story = Prop<FullscreenStoryObject>("Story");
     MessageBus::Post(Messages::MANSION_PHOTO_FOUND);
     EXPECT_TRUE(story.photo->activeSelf());
+    EXPECT_TRUE(TextureRegistry::Has(StoryPictures::kPhoto)) << "a picture shown has its pixels";
     EXPECT_FALSE(story.note->activeSelf());
     EXPECT_TRUE(Paused());
     story.CloseStoryObject();

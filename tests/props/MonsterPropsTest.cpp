@@ -3,6 +3,7 @@
 // the pumpkin's catch raising the coin multiplier to x2 and x3 and no further; the
 // lantern's laugh at most once in 5 s.
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "monsters/DogManager.h"
 #include "props/JackO.h"
 #include "props/Meat.h"

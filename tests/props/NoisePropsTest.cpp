@@ -4,6 +4,7 @@
 // monster about, the cars, and the scenery triggers.
 #include "effects/BlackoutManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "menus/JournalData.h"

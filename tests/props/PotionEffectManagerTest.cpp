@@ -11,7 +11,7 @@
 #include "props/PotionEffectManager.h"
 #include "rules/GlobalState.h"
 #include "rules/Messages.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameStateTest.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +43,9 @@ std::shared_ptr<Material> Look(const char* name) {
     return m;
 }
 
-class PotionEffectManagerTest : public test::EngineTest {
+class PotionEffectManagerTest : public test::GameStateTest {
 protected:
-    PotionEffectManagerTest() {
-        GlobalState::ResetForTests();
-        journal.clear();
-    }
-    ~PotionEffectManagerTest() override { GlobalState::ResetForTests(); }
+    PotionEffectManagerTest() { journal.clear(); }
 
     // `bottles` potions, `signs` legend pairs, and a manager with basic effects A and B and
     // compound effects AA, AB, BA, BB lasting 10, 20, 1, 2, 3 and 4 s.

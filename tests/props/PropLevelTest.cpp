@@ -2,6 +2,7 @@
 // never open (and other impossible props), and the Mansion with its doors, hiding places,
 // cellar, safe and secret room: what it holds, that everything to tap can be walked up to,
 // and a player walking through its doors.
+#include "engine/core/GameObject.h"
 #include "engine/level/LevelObjectInfo.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"

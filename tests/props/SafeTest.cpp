@@ -3,6 +3,7 @@
 // own look; the lines shown follow the order of finding; the fourth piece unlocks the safe
 // and its journal entry and the next tap opens it; the saw frees the boarded door; the key
 // takes the basement's door away.
+#include "engine/core/GameObject.h"
 #include "menus/JournalData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "rules/CustomSingleton.h"
 #include "tests/support/EngineFixture.h"
 

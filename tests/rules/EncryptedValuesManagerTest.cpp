@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/store/MemoryPrefs.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SecurePrefs.h"
@@ -78,7 +79,7 @@ TEST_F(EncryptedValuesManagerTest, FreshInstallHasNotFinishedTheTutorialButAnOld
     EXPECT_FALSE(GlobalState::TutorialFinished());
     EXPECT_FALSE(PlayerPrefs::HasKey(StoredKeys::TUTORIAL_FINISHED));
 
-    GlobalState::ResetForTests();
+    test::ResetProcessState();
     SecurePrefs::SetInt(StoredKeys::PLAYING_FIRST_TIME, 0);
     Launch();
     EXPECT_TRUE(GlobalState::TutorialFinished());

@@ -1,5 +1,6 @@
 // What the game relies on from the bus, with its own message kinds, plus the two pieces
 // of plumbing that use it: FeedbackLabel and MKCleaner.
+#include "engine/core/GameObject.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Time.h"
 #include "rules/FeedbackLabel.h"

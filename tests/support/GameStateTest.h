@@ -14,6 +14,7 @@
 #include "menus/GDPRConsent.h"
 #include "monsters/CustomRizuziSettings.h"
 #include "monsters/PersistentCustomRizuziAudio.h"
+#include "rules/DesktopSettings.h"
 #include "rules/GlobalState.h"
 #include "tests/support/EngineFixture.h"
 
@@ -24,6 +25,7 @@ namespace ocels::test {
 // Everything process-wide back to its start. A new static field belongs here.
 inline void ResetProcessState() {
     GlobalState::ResetForTests();
+    DesktopSettings::Reset();
     Interactable::isAnyActive = false;
     Score::ffenemy = 0;
     GamePause::Reset();

@@ -49,8 +49,18 @@ struct PhysicsWorld::Impl {
     explicit Impl(Scene& s);
     ~Impl();
 
+    // Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, 4.4 MB
+    // written through at start, where a level has a few dozen simulated bodies at most;
+    // past the pools Bullet takes from the heap.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 128;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+
     Scene& scene;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

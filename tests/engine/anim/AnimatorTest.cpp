@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,4 +1,5 @@
 #include "engine/anim/LegacyAnimation.h"
+#include "engine/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ocels {

@@ -1,6 +1,7 @@
 #include "AudioTestFixture.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace ocels {

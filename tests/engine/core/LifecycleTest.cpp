@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/MessageBus.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Widgets.h"
 #include "tests/support/EngineFixture.h"

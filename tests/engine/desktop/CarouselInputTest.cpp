@@ -1,6 +1,7 @@
 // The carousels under the pointer and the keys, without a window: a swipe of a quarter of
 // the row turns it one entry (and its release clicks no arrow), the arrow keys turn the
 // focused row and move the focus between rows, and a button's own shortcut comes first.
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Widgets.h"
 #include "engine/desktop/WidgetInput.h"

@@ -1,5 +1,6 @@
 // Looking around: sensitivity, script turns, pitch limits, the camera component switched
 // off and on, head bob, and held keys walking.
+#include "engine/core/GameObject.h"
 #include "tests/support/PlayerScene.h"
 
 #include <algorithm>

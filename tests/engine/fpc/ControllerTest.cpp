@@ -1,5 +1,6 @@
 // The controller walking the player's capsule over boxes: speed, walls, stairs, ledges,
 // gravity, the "Run" and "Drunk" presets and the pause value.
+#include "engine/core/GameObject.h"
 #include "tests/support/PlayerScene.h"
 
 #include <algorithm>

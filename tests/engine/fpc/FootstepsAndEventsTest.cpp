@@ -1,6 +1,7 @@
 // Footsteps, the event handler's listeners, and clicks reaching objects directly.
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/fpc/FootstepEffects.h"
 #include "engine/fpc/MouseDownDispatcher.h"
 #include "tests/support/PlayerScene.h"

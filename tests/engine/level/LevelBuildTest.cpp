@@ -1,4 +1,5 @@
 // Building the small test level: geometry, navigation, placed objects and kinds.
+#include "engine/core/GameObject.h"
 #include "engine/level/LevelBuilder.h"
 #include "engine/level/LevelKinds.h"
 #include "engine/level/LevelObjectInfo.h"

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "tests/engine/nav/NavTestScene.h"

@@ -1,4 +1,5 @@
 // Capsule sweeps: what the walking character relies on.
+#include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCast.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"

@@ -87,7 +87,7 @@ TEST_F(TriggerTest, AHookThatDisablesItsColliderGetsOneExit) {
         int enters = 0, exits = 0;
         void OnTriggerEnter(Collider&) override {
             ++enters;
-            gameObject().GetComponent<Collider>()->SetEnabled(false);
+            GetComponent<Collider>()->SetEnabled(false);
         }
         void OnTriggerExit(Collider&) override { ++exits; }
     };

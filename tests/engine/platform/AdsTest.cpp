@@ -1,6 +1,7 @@
 // The local advertising service's stand-in video (it runs on real time, so through a
 // paused game; it completes, can be skipped, and fails when its scene goes first), the
 // test fake's own rules, the network check and the relaunch request.
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"

@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "tests/support/EngineFixture.h"

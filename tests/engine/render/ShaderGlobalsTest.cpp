@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"

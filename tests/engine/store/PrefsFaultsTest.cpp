@@ -125,6 +125,11 @@ TEST_F(PrefsFaultsTest, AdditionsStopAtTheEdgesOfTheIntRange) {
 
 TEST(DataFolderLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     test::TempDir dir{"ocels-lock"};
+    // A longer number left by an earlier holder must not show through the new one.
+    {
+        std::ofstream stale(dir.path() / DataFolderLock::kFileName);
+        stale << "99999999999999999999999999999999\n";
+    }
     std::string error;
     auto first = DataFolderLock::Acquire(dir.path(), error);
     ASSERT_TRUE(first.has_value()) << error;
