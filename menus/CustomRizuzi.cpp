@@ -1,6 +1,7 @@
 #include "menus/CustomRizuzi.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

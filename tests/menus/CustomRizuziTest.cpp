@@ -4,6 +4,7 @@
 // permission refused.
 #include "engine/audio/Audio.h"
 #include "engine/audio/FakeMicrophone.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Widgets.h"
 #include "engine/platform/Alert.h"

@@ -2,6 +2,7 @@
 // buttons follow the connection, a load replaces the balance, a snapshot that does not
 // read changes nothing, saves build the metadata, and every failure ends in an alert.
 #include "economy/CoinsManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Time.h"
 #include "engine/core/Widgets.h"
