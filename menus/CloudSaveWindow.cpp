@@ -59,15 +59,15 @@ SavedGames& CloudSaveWindow::BuildSocial(GameObject& socialWindow, GameObject& c
 }
 
 void CloudSaveWindow::BuildOptions(GameObject& options, float top) {
-    B::AddText(options, "CloudSaveFolderCaption", {60, top, 420, 60}, 36, Localization::Get("CloudSaveFolder"), TextAlign::Left);
+    B::AddText(options, "CloudSaveFolderCaption", {60, top, 420, 60}, 32, Localization::Get("CloudSaveFolder"), TextAlign::Left);
     InputField& folder = B::AddChild(options, "CloudSaveFolderField").AddComponent<InputField>();
-    folder.rect = {500, top, 640, 64};
+    folder.rect = {500, top, 640, 60};
     folder.text = CloudSaveOptions::Folder();
     folder.placeholder = (DataFolder::Path() / "snapshots").string();
     folder.onSubmit.push_back([](const std::string& path) { CloudSaveOptions::SetFolder(path); });
-    B::AddText(options, "CloudSaveServerCaption", {60, top + 80, 420, 60}, 36, Localization::Get("CloudSaveServer"), TextAlign::Left);
+    B::AddText(options, "CloudSaveServerCaption", {60, top + 74, 420, 60}, 32, Localization::Get("CloudSaveServer"), TextAlign::Left);
     InputField& server = B::AddChild(options, "CloudSaveServerField").AddComponent<InputField>();
-    server.rect = {500, top + 80, 640, 64};
+    server.rect = {500, top + 74, 640, 60};
     server.text = CloudSaveOptions::Server();
     server.placeholder = Localization::Get("CloudSaveServerHint");
     server.onSubmit.push_back([](const std::string& address) { CloudSaveOptions::SetServer(address); });

@@ -155,7 +155,7 @@ void MenuScenes::BuildMenu(Scene& scene) {
 
     // The custom monster's editor, a screen of its own like the character choice.
     CustomRizuzi& custom = CustomRizuziWindow::Build(root, content);
-    B::AddButton(root, "CustomRizuziButton", {40, 820, 320, 80}, Localization::Get("RizuziYourself")).AddListener([&custom] {
+    B::AddButton(root, "CustomRizuziButton", {40, 820, 320, 80}, Localization::Get("CustomRizuziButton")).AddListener([&custom] {
         custom.ShowCustomRizuzi();
     });
 

@@ -162,7 +162,8 @@ GameObject& MenuWindows::BuildOptions(GameObject& window) {
     g.limitAdTracking = &tracking;
     tracking.onValueChanged.push_back([&g](bool on) { g.LimitDataTracking(on); });
 
-    CloudSaveWindow::BuildOptions(window, 540);
+    // Below the desktop options' row of openers (540 to 620).
+    CloudSaveWindow::BuildOptions(window, 630);
 
     // The desktop's options (view, sound, window, controls): a row of openers here; their
     // panels come last (see Build), over everything else of the window.

@@ -1,6 +1,7 @@
 #include "storage/CloudSaveOptions.h"
 
 #include "engine/platform/FolderSnapshots.h"
+#include "engine/platform/HttpSnapshots.h"
 #include "engine/store/PlayerPrefs.h"
 #include "storage/StoredKeys.h"
 
@@ -11,7 +12,7 @@ namespace ocels {
 namespace {
 
 struct Chosen {
-    std::string folder;
+    std::string where;  // the folder or the address the service was made for
     std::unique_ptr<SnapshotService> service;
 };
 
@@ -29,12 +30,15 @@ void CloudSaveOptions::SetServer(const std::string& address) { PlayerPrefs::SetS
 
 SnapshotService& CloudSaveOptions::Service() {
     if (SnapshotService* installed = SnapshotService::installed()) return *installed;
+    const std::string server = Server();
     const std::string folder = Folder();
-    if (folder.empty()) return SnapshotService::Current();
+    if (server.empty() && folder.empty()) return SnapshotService::Current();
+    const std::string where = server.empty() ? "folder:" + folder : "server:" + server;
     Chosen& c = chosen();
-    if (!c.service || c.folder != folder) {
-        c.service = std::make_unique<FolderSnapshots>(folder);
-        c.folder = folder;
+    if (!c.service || c.where != where) {
+        if (server.empty()) c.service = std::make_unique<FolderSnapshots>(folder);
+        else c.service = std::make_unique<HttpSnapshots>(server);
+        c.where = where;
     }
     return *c.service;
 }

@@ -18,7 +18,8 @@ public:
     static std::string Server();
     static void SetServer(const std::string& address);
 
-    // The service the options choose (made again when they change).
+    // The service the options choose (made again when they change; the calls still in
+    // flight on the one before are dropped).
     static SnapshotService& Service();
 };
 

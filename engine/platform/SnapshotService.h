@@ -1,8 +1,9 @@
 #pragma once
 // Saved-game snapshots, as the game services keep them: a named blob of bytes with a little
 // metadata (a description, the played time, a progress value) and a version that moves on
-// at every commit. Every call answers later, through its callback, on the main thread
-// (Poll delivers the answers), so a slow or silent backend never holds a frame.
+// at every commit. Every call answers later, through its callback, on the main thread (at
+// Poll, or through the engine's main-thread queue for a backend on the network), so a slow
+// or silent backend never holds a frame.
 //
 // Conflicts: a commit names the version it opened. When the stored snapshot has moved on
 // since (another device saved in between), the last known good version, the one already

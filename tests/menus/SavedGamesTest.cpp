@@ -8,6 +8,7 @@
 #include "engine/core/Widgets.h"
 #include "engine/platform/Alert.h"
 #include "engine/platform/FakeSnapshots.h"
+#include "engine/platform/HttpSnapshots.h"
 #include "engine/store/SecurePrefs.h"
 #include "menus/CloudSaveWindow.h"
 #include "menus/SavedGames.h"
@@ -15,8 +16,11 @@
 #include "rules/Messages.h"
 #include "storage/StoredKeys.h"
 #include "tests/menus/MenusTest.h"
+#include "tests/support/SnapshotServer.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 namespace ocels {
@@ -184,6 +188,87 @@ TEST_F(SavedGamesTest, TheChooserLoadsTheSnapshotPickedOrSavesANewOne) {
     Answer();
     EXPECT_EQ(LastAlert().title, "Error");
     EXPECT_EQ(LastAlert().message, "no connection");
+}
+
+// The same window against a snapshot server on 127.0.0.1, as the options' address sets it.
+class SavedGamesServerTest : public test::MenusTest {
+protected:
+    void SetUp() override {
+        MenusTest::SetUp();
+        Alert::ClearShown();
+        server.Add(kName);
+        SecurePrefs::SetInt(StoredKeys::COINS, 300);
+        engine.LoadSceneNow("Menu");
+        Frames(1);
+        OpenSocial();
+    }
+    // The social window, connected, as the player opens it.
+    void OpenSocial() {
+        MessageBus::Post(Messages::SOCIAL_CONNECTION_STATUS, true);
+        ButtonNamed("SocialButton").Click();
+    }
+    static HttpLimits Quick() {
+        HttpLimits l = HttpSnapshots::DefaultLimits();
+        l.connectSeconds = 2;
+        l.stallSeconds = 1;
+        return l;
+    }
+    // Frames go on until an alert shows (the reply comes from the server's thread).
+    bool FramesUntilAlert() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Alert::Shown().empty() && std::chrono::steady_clock::now() < giveUp) {
+            Frames(1);
+            std::this_thread::yield();
+        }
+        return !Alert::Shown().empty();
+    }
+    Button& ButtonNamed(const char* name) { return *scene().FindIncludingInactive(name)->GetComponent<Button>(); }
+    int Balance() { return CoinsManager::Instance().GetCoinsAvailable(); }
+
+    test::SnapshotServer server;
+    HttpSnapshots snapshots{server.Address(), Quick()};
+    ScopedEngineServices withServer{EngineServices::Installed().With(&snapshots)};
+};
+
+TEST_F(SavedGamesServerTest, TheBalanceSavedOnTheServerComesBack) {
+    ButtonNamed("SaveSnapshotButton").Click();
+    ASSERT_TRUE(FramesUntilAlert());
+    EXPECT_EQ(Alert::Shown().back().message, "Snapshot saved");
+    EXPECT_EQ(nlohmann::json::parse(server.Get(kName).data)["coins"], 300);
+    EXPECT_EQ(server.Get(kName).description, "Snapshot");
+    EXPECT_EQ(server.Get(kName).progress, "1");
+
+    SecurePrefs::SetInt(StoredKeys::COINS, 20);
+    engine.LoadSceneNow("Menu");
+    Frames(1);
+    OpenSocial();
+    Alert::ClearShown();
+    ButtonNamed("LoadSnapshotButton").Click();
+    ASSERT_TRUE(FramesUntilAlert());
+    EXPECT_EQ(Alert::Shown().back().message, "Snapshot loaded");
+    EXPECT_EQ(Balance(), 300);
+}
+
+TEST_F(SavedGamesServerTest, AStalledServerTimesOutWhileTheMenuGoesOn) {
+    server.Put(kName, {R"({"coins": 9000})", "Snapshot", "0", "1", 1});
+    server.Stall();
+    ButtonNamed("LoadSnapshotButton").Click();
+    const uint64_t before = Time::frameCount();
+    Frames(30);
+    EXPECT_EQ(Time::frameCount(), before + 30) << "frames go on while the server is silent";
+    EXPECT_TRUE(Alert::Shown().empty());
+    ASSERT_TRUE(FramesUntilAlert());
+    EXPECT_EQ(Alert::Shown().back().title, "Open Snapshots Failed");
+    EXPECT_EQ(Balance(), 300);
+}
+
+TEST_F(SavedGamesServerTest, ASnapshotOnTheServerThatDoesNotReadChangesNothing) {
+    server.Put(kName, {R"({"coins": "lots"})", "Snapshot", "0", "1", 1});
+    ButtonNamed("LoadSnapshotButton").Click();
+    ASSERT_TRUE(FramesUntilAlert());
+    EXPECT_EQ(Alert::Shown().back().title, "Error");
+    EXPECT_EQ(Balance(), 300);
+    EXPECT_EQ(SecurePrefs::GetInt(StoredKeys::COINS), 300);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // until the callback has run. For backends that answer from another thread, the wait
 // yields until then (a loopback server answers within milliseconds, a stalled one is cut
 // off by the backend's own timeout).
+#include "engine/core/MainThread.h"
 #include "engine/platform/SnapshotService.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ private:
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done() && std::chrono::steady_clock::now() < give_up) {
             service_.Poll();
+            MainThread::RunPending();
             if (!done()) std::this_thread::yield();
         }
         if (!done()) ADD_FAILURE() << "the snapshot service never answered";
