@@ -93,7 +93,8 @@ TEST_P(SchoolGameTest, TheBotFinishesANormalGame) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelGameTest,
                          ::testing::Values("School", "Schoolv2", "Factory", "garge", "MonsterCastle", "FOREST",
-                                           "DesertedForest"),
+                                           "DesertedForest", "OldVillage", "SkullsVillage", "MilitaryDistrict",
+                                           "oldcity"),
                          [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(School, SchoolGameTest, ::testing::Values("School"),
