@@ -90,8 +90,9 @@ TEST_F(RemoteNoticesTest, AnyOtherVersionTextShowsTheNoticeAndNoVersionShowsNoth
 // The HTTP database on the loopback address: a good reply, then replies of the wrong shape
 // (each logged and ignored, the notice kept), then a server that stalls.
 TEST_F(RemoteNoticesTest, TheHttpDatabaseIgnoresBadRepliesAndSurvivesAStall) {
-    test::LoopbackServer server;
+    // Before the server, so it outlives the answers the server may still be giving at its end.
     std::string body = R"({"Version": "0.9", "openButton": "True", "lnk": "https://ocels.invalid/extra"})";
+    test::LoopbackServer server;
     server.Handle("/Main.json", [&body](const httplib::Request&, httplib::Response& res) {
         res.set_content(body, "application/json");
     });

@@ -87,13 +87,16 @@ public:
     }
     ~SnapshotServer() { Release(); }
 
-    LoopbackServer server;
-
 private:
     std::mutex mutex_;
     std::condition_variable stalled_;
     bool stall_ = false;
     std::map<std::string, Stored> stored_;
+
+public:
+    // Last, so it goes first: its end waits for the answers still running, which use the
+    // snapshots above.
+    LoopbackServer server;
 };
 
 }  // namespace ocels::test
